@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "framework/Control.h"
+#include "framework/Ref.h"
+
+class Graphics;
+class PaintTarget;
+class Picture;
+
+/// A transparent drawing surface; mouse clicks pass through it to the controls below.
+class Canvas : public RectControl {
+public:
+    Canvas(Window& owner, std::string name);
+    ~Canvas() override;
+
+    /// Draws on the canvas directly; what is drawn shows once the handler returns.
+    Ref<::Graphics> Graphics();
+    Ref<Picture> Backdrop() const { return m_backdrop; }
+    void SetBackdrop(Ref<Picture> picture);
+
+    /// Erases to transparent (the backdrop shows) and raises Paint; the window calls it on Refresh.
+    void Repaint(bool erase);
+
+    std::function<void(::Graphics&)> OnPaint;
+
+    PaintTarget& Target() const { return *m_target; }
+
+protected:
+    void applyGeometry() override;
+
+private:
+    std::shared_ptr<PaintTarget> m_target;
+    Ref<::Graphics> m_graphics;
+    Ref<Picture> m_backdrop;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "framework/Control.h"
+
+class PushButton : public RectControl {
+public:
+    PushButton(Window& owner, std::string name);
+
+    std::string Caption() const { return m_caption; }
+    void SetCaption(const std::string& caption);
+    void SetDefault(bool isDefault);
+    void SetCancel(bool isCancel);
+
+    /// Runs the Action event at once, also while the button is hidden; does nothing while it is disabled.
+    void Push();
+
+    std::function<void()> OnAction;
+
+private:
+    std::string m_caption;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Ref.h"
+
+class Application;
+class FolderItem;
+class Window;
+
+/// Starts the runtime (the Qt application); safe to call more than once.
+void RuntimeInit();
+/// Ends the runtime; returns the process exit status.
+int RuntimeExit();
+/// Keeps the start-up routine and runs it once, before any application event.
+void RunFrameworkInitialization(const std::function<void()>& startup);
+/// Raises the application's Open event, then runs the event loop until Quit.
+void RuntimeRun();
+/// Asks every open window to close, each through its CancelClose event; when all have closed the
+/// loop ends. A refused close leaves the program running.
+void Quit();
+/// Runs what is waiting on the event loop (repaints, queued events) and returns.
+void DoEvents();
+
+void RegisterAppObject(Ref<Application> app);
+Ref<Application> GetAppObject();
+
+/// The class registry, filled at initialisation.
+void RegisterClass(const std::string& className);
+const std::vector<std::string>& RegisteredClasses();
+
+/// The implicit instance of a window class, or nothing.
+Ref<Window> FindImplicitInstance(const std::string& className);
+void StoreImplicitInstance(const std::string& className, Ref<Window> window);
+/// The implicit instance of the class, created (and constructed, Open event included) when there is none.
+template <class W>
+Ref<W> ImplicitInstance(const std::string& className)
+{
+    if (auto existing = FindImplicitInstance(className))
+        return existing.template Cast<W>();
+    auto window = New<W>();
+    StoreImplicitInstance(className, window);
+    window->Construct();
+    return window;
+}
+/// Every window that has been created and not closed, in creation order.
+std::vector<Ref<Window>> OpenWindows();
+/// Drops the framework's window lists and class registry (the release at exit).
+void ReleaseWindowLists();
+
+/// The running executable (tests may point it elsewhere); nothing when it cannot be found.
+Ref<FolderItem> ExecutableFile();
+void SetExecutableFileForTesting(const std::string& path);
+/// The Resources folder beside the executable's folder (executable's parent's parent); nothing when
+/// that folder does not exist. Throws NilObjectException when the executable or a parent is missing.
+Ref<FolderItem> GetApplicationBundleResources();
+
+/// Forgets the application object, windows, registry and pending events (between tests).
+void ResetRuntimeForTesting();
