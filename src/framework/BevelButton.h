@@ -28,11 +28,12 @@ public:
     /// What a user's click does: with a menu, choosing row; without, a plain click. Raises Action.
     void Choose(int row = -1);
 
+    void RaiseOpen() override;
+
     std::function<void()> OnAction;
     std::function<void()> OnOpen;
 
 private:
-    void clicked();
 
     std::string m_caption;
     std::vector<std::string> m_rows;

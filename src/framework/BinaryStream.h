@@ -17,7 +17,8 @@ public:
     void WriteBoolean(bool value);
     void WriteByte(std::uint8_t value);
 
-    bool EOF() const { return m_eof; }
+    /// Set once a read has gone past the end.
+    bool EndOfFile() const { return m_eof; }
     std::int64_t Length() const;
     std::int64_t Position() const;
     /// True when a write has failed since the stream was opened.

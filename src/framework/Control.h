@@ -14,6 +14,8 @@ public:
 
     const std::string& Name() const { return m_name; }
     Window& Owner() const { return m_owner; }
+    /// Raises the control's Open event; the window calls it once its controls exist.
+    virtual void RaiseOpen() {}
 
 protected:
     /// The event's name as reported on failure ("Window1.Timer1.Action").
@@ -56,10 +58,6 @@ public:
     void SetTextFont(const std::string& font);
     void SetTextSize(double size);
     void SetBold(bool bold);
-
-    /// Moves the control when its window's content changes from oldW x oldH to newW x newH.
-    /// Returns how far it moved, so the controls inside it can follow.
-    void FollowWindowResize(int dx, int dy);
 
     QWidget* Widget() const { return m_widget; }
 

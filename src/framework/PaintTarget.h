@@ -21,6 +21,8 @@ public:
     /// A painter on the pixels, begun on first use and kept until image() or end().
     QPainter& painter();
     void end();
+    /// A copy of the pixels with a mask's grey applied as coverage: black shows, white hides.
+    QImage maskedImage(PaintTarget& mask);
 
     /// Fills everything with the surface's fill colour.
     void clear();

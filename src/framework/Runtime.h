@@ -45,7 +45,9 @@ Ref<W> ImplicitInstance(const std::string& className)
     return window;
 }
 /// Every window that has been created and not closed, in creation order.
-std::vector<Ref<Window>> OpenWindows();
+std::vector<Window*> OpenWindows();
+/// The window the user works in now (the last one activated), or nullptr.
+Window* ActiveWindow();
 /// Drops the framework's window lists and class registry (the release at exit).
 void ReleaseWindowLists();
 

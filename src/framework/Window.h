@@ -118,7 +118,6 @@ private:
     struct Impl;
     void addControl(Ref<Control> control);
     void resizeContent(int width, int height);
-    void paintNow();
 
     std::string m_className;
     std::unique_ptr<Impl> m;

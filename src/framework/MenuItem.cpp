@@ -1,0 +1,107 @@
+#include "framework/MenuItem.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPixmap>
+
+#include "framework/PaintTarget.h"
+#include "framework/Picture.h"
+
+MenuItem::MenuItem() : m_action(std::make_unique<QAction>()) {}
+
+MenuItem::~MenuItem()
+{
+    // The submenu's own action is the one the parent shows; it goes with the submenu.
+    m_children.clear();
+}
+
+QAction* MenuItem::Action() const { return m_menu ? m_menu->menuAction() : m_action.get(); }
+
+void MenuItem::SetText(const std::string& text)
+{
+    m_text = text;
+    updateAction();
+}
+
+void MenuItem::SetKeyboardShortcut(const std::string& shortcut)
+{
+    m_shortcut = shortcut;
+    updateAction();
+}
+
+void MenuItem::SetIcon(Ref<Picture> icon)
+{
+    m_icon = std::move(icon);
+    updateAction();
+}
+
+void MenuItem::SetChecked(bool checked)
+{
+    m_checked = checked;
+    updateAction();
+}
+
+void MenuItem::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    updateAction();
+}
+
+void MenuItem::updateAction()
+{
+    QAction* action = Action();
+    action->setSeparator(m_text == "-");
+    QString text = QString::fromStdString(m_text);
+    if (!m_shortcut.empty()) {
+        // The window dispatches shortcuts itself (after refreshing enabled states); the menu only shows them.
+        QString keys = QString::fromStdString(m_shortcut);
+        keys.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+        text += QLatin1Char('\t') + QKeySequence(keys).toString(QKeySequence::NativeText);
+    }
+    action->setText(text);
+    action->setIcon(m_icon ? QIcon(QPixmap::fromImage(m_icon->Target().image())) : QIcon());
+    action->setCheckable(m_checked);
+    action->setChecked(m_checked);
+    action->setEnabled(m_enabled);
+}
+
+void MenuItem::Append(const Ref<MenuItem>& item)
+{
+    if (!m_menu) {
+        // The first child turns this item into a submenu, whose action takes the item's place.
+        m_menu = std::make_unique<QMenu>();
+        m_action.reset();
+        updateAction();
+    }
+    item->m_parent = this;
+    m_children.push_back(item);
+    m_menu->addAction(item->Action());
+}
+
+Ref<MenuItem> MenuItem::Item(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return m_children[static_cast<size_t>(index)];
+}
+
+Ref<MenuItem> MenuItem::Child(const std::string& name) const
+{
+    for (const auto& child : m_children)
+        if (child->Name() == name)
+            return child;
+    return nullptr;
+}
+
+Ref<MenuItem> MenuItem::Lookup(const std::string& name) const
+{
+    for (const auto& child : m_children) {
+        if (child->Name() == name)
+            return child;
+        if (Ref<MenuItem> found = child->Lookup(name))
+            return found;
+    }
+    return nullptr;
+}

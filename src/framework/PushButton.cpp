@@ -1,0 +1,27 @@
+#include "framework/PushButton.h"
+
+#include <QPushButton>
+
+#include "framework/Dispatch.h"
+
+PushButton::PushButton(Window& owner, std::string name) : RectControl(owner, std::move(name), new QPushButton)
+{
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(), [this] { Push(); });
+}
+
+void PushButton::SetCaption(const std::string& caption)
+{
+    m_caption = caption;
+    static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption));
+}
+
+void PushButton::SetDefault(bool isDefault) { static_cast<QPushButton*>(Widget())->setDefault(isDefault); }
+
+void PushButton::SetCancel(bool) {}
+
+void PushButton::Push()
+{
+    if (!Enabled())
+        return;
+    RaiseEvent(EventName("Action"), OnAction);
+}

@@ -1,0 +1,222 @@
+#include "framework/Runtime.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+#include "framework/Application.h"
+#include "framework/Dispatch.h"
+#include "framework/FolderItem.h"
+#include "framework/RuntimeInternal.h"
+#include "framework/Window.h"
+
+namespace {
+struct RuntimeState {
+    Ref<Application> app;
+    std::vector<std::string> classes;
+    std::vector<std::pair<std::string, Ref<Window>>> implicitInstances;
+    std::vector<Window*> windows;
+    Window* active = nullptr;
+    bool startupRan = false;
+    bool quitting = false;
+    bool finished = false;
+    int exitStatus = 0;
+    std::string executableOverride;
+};
+
+RuntimeState& state()
+{
+    static RuntimeState s;
+    return s;
+}
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop turns the byte into a close request.
+    [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+void closeFrontWindow()
+{
+    for (Window* window : OpenWindows()) {
+        if (window->Visible()) {
+            window->Close();
+            return;
+        }
+    }
+    Quit();
+}
+
+void installSignalHandlers()
+{
+    if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+        char byte;
+        if (::read(g_signalPipe[0], &byte, 1) == 1)
+            RaiseEvent("Signal", closeFrontWindow);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+}
+
+void RuntimeInit()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "horavel";
+    static char* argv[] = {name, nullptr};
+    auto* app = new QApplication(argc, argv); // lives until the process ends, like the windows
+    app->setApplicationName(QStringLiteral("Horavel"));
+    app->setQuitOnLastWindowClosed(false);
+}
+
+int RuntimeExit() { return state().exitStatus; }
+
+void RunFrameworkInitialization(const std::function<void()>& startup)
+{
+    if (state().startupRan)
+        return;
+    state().startupRan = true;
+    startup();
+}
+
+void RuntimeRun()
+{
+    installSignalHandlers();
+    if (state().app)
+        RaiseEvent("App.Open", [] { state().app->Event_Open(); });
+    if (!state().finished)
+        QCoreApplication::exec();
+}
+
+void Quit()
+{
+    RuntimeState& s = state();
+    if (s.quitting)
+        return; // a window's Close event that quits again while quitting
+    s.quitting = true;
+    bool allClosed = true;
+    for (Window* window : OpenWindows()) {
+        if (!window->handleCloseRequest(true)) {
+            allClosed = false;
+            break;
+        }
+    }
+    s.quitting = false;
+    if (allClosed) {
+        s.finished = true;
+        QCoreApplication::exit(s.exitStatus);
+    }
+}
+
+void DoEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void RegisterAppObject(Ref<Application> app) { state().app = std::move(app); }
+Ref<Application> GetAppObject() { return state().app; }
+
+void RegisterClass(const std::string& className) { state().classes.push_back(className); }
+const std::vector<std::string>& RegisteredClasses() { return state().classes; }
+
+Ref<Window> FindImplicitInstance(const std::string& className)
+{
+    for (const auto& [name, window] : state().implicitInstances)
+        if (name == className)
+            return window;
+    return nullptr;
+}
+
+void StoreImplicitInstance(const std::string& className, Ref<Window> window)
+{
+    state().implicitInstances.emplace_back(className, std::move(window));
+}
+
+void RegisterWindow(Window* window) { state().windows.push_back(window); }
+
+void UnregisterWindow(Window* window)
+{
+    auto& windows = state().windows;
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+    if (state().active == window)
+        state().active = nullptr;
+}
+
+void SetActiveWindow(Window* window) { state().active = window; }
+Window* ActiveWindow() { return state().active; }
+
+std::vector<Window*> OpenWindows()
+{
+    std::vector<Window*> open;
+    for (Window* window : state().windows)
+        if (!window->IsClosed())
+            open.push_back(window);
+    return open;
+}
+
+void ReleaseWindowLists()
+{
+    // The windows themselves stay until the process ends (their movies and arrays with them), so
+    // they are kept aside rather than destroyed under a running Qt.
+    static auto* kept = new std::vector<Ref<Window>>;
+    for (auto& entry : state().implicitInstances)
+        kept->push_back(std::move(entry.second));
+    state().implicitInstances.clear();
+    state().classes.clear();
+}
+
+Ref<FolderItem> ExecutableFile()
+{
+    const std::string& path = state().executableOverride;
+    if (!path.empty())
+        return New<FolderItem>(path);
+    const QString own = QCoreApplication::applicationFilePath();
+    if (own.isEmpty())
+        return nullptr;
+    return New<FolderItem>(own.toStdString());
+}
+
+void SetExecutableFileForTesting(const std::string& path) { state().executableOverride = path; }
+
+Ref<FolderItem> GetApplicationBundleResources()
+{
+    Ref<FolderItem> executable = ExecutableFile();
+    Ref<FolderItem> contents = executable->Parent()->Parent();
+    Ref<FolderItem> resources = contents->Child("Resources");
+    // A Resources folder that is not there counts as none, so every accessor simply returns nothing.
+    if (!resources || !resources->Directory())
+        return nullptr;
+    return resources;
+}
+
+void ResetRuntimeForTesting()
+{
+    RuntimeState& s = state();
+    s.implicitInstances.clear(); // destroys the test's windows
+    s.app.Reset();
+    s.classes.clear();
+    s.active = nullptr;
+    s.startupRan = s.quitting = s.finished = false;
+    s.exitStatus = 0;
+    s.executableOverride.clear();
+    DoEvents();
+}

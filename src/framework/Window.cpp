@@ -1,0 +1,397 @@
+#include "framework/Window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include <set>
+
+#include "framework/Canvas.h"
+#include "framework/Control.h"
+#include "framework/Dispatch.h"
+#include "framework/Graphics.h"
+#include "framework/MenuItem.h"
+#include "framework/PaintTarget.h"
+#include "framework/Picture.h"
+#include "framework/RuntimeInternal.h"
+
+namespace {
+class FrameWidget : public QMainWindow {
+public:
+    explicit FrameWidget(Window& owner) : m_owner(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_owner.IsClosed() || m_owner.handleCloseRequest(false))
+            event->accept();
+        else
+            event->ignore();
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            m_owner.handleActivate();
+        return QMainWindow::event(event);
+    }
+
+private:
+    Window& m_owner;
+};
+
+class ContentArea : public QWidget {
+public:
+    ContentArea(Window& owner, PaintTarget& target) : m_owner(owner), m_target(target) {}
+
+    QColor backColor;
+    bool hasBackColor = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), hasBackColor ? backColor : palette().color(QPalette::Window));
+        if (Ref<Picture> backdrop = m_owner.Backdrop())
+            painter.drawImage(0, 0, backdrop->Target().image());
+        painter.drawImage(0, 0, m_target.image());
+    }
+
+private:
+    Window& m_owner;
+    PaintTarget& m_target;
+};
+
+QKeySequence keySequence(const std::string& shortcut)
+{
+    QString text = QString::fromStdString(shortcut);
+    text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+    return QKeySequence(text);
+}
+
+void forEachItem(const MenuItem& item, const std::function<void(MenuItem&)>& visit)
+{
+    for (int i = 0; i < item.Count(); ++i) {
+        Ref<MenuItem> child = item.Item(i);
+        visit(*child);
+        forEachItem(*child, visit);
+    }
+}
+
+bool enabledAlongPath(const MenuItem& item)
+{
+    for (const MenuItem* it = &item; it; it = it->ParentItem())
+        if (!it->Enabled())
+            return false;
+    return true;
+}
+}
+
+struct Window::Impl {
+    explicit Impl(Window& owner)
+        : target(std::make_shared<PaintTarget>(100, 100, Qt::transparent)),
+          frame(new FrameWidget(owner)),
+          content(new ContentArea(owner, *target))
+    {
+        frame->setCentralWidget(content);
+        frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        target->setWidget(content);
+    }
+    ~Impl() { delete frame; }
+
+    std::shared_ptr<PaintTarget> target;
+    Ref<Graphics> graphics;
+    FrameWidget* frame;
+    ContentArea* content;
+    QMenuBar* menuBar = nullptr;
+    std::vector<QShortcut*> shortcuts;
+    bool constructed = false;
+    bool repaintQueued = false;
+    bool repaintWindow = false;
+    bool eraseWindow = false;
+    std::set<Canvas*> canvasesToRepaint;
+    std::set<Canvas*> canvasesToErase;
+};
+
+Window::Window(std::string className) : m_className(std::move(className)), m(std::make_unique<Impl>(*this))
+{
+    m->graphics = New<Graphics>(m->target);
+    resizeContent(m_width, m_height);
+    RegisterWindow(this);
+}
+
+Window::~Window()
+{
+    UnregisterWindow(this);
+    m_controls.clear(); // their widgets go before the window's
+}
+
+void Window::Construct()
+{
+    Init();
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    for (const auto& control : m_controls)
+        control->RaiseOpen();
+    m->constructed = true;
+    RaiseEvent(m_className + ".Open", [this] { Event_Open(); });
+    if (m_visible && !m_closed)
+        m->frame->show();
+}
+
+std::string Window::Title() const { return m->frame->windowTitle().toStdString(); }
+void Window::SetTitle(const std::string& title) { m->frame->setWindowTitle(QString::fromStdString(title)); }
+
+void Window::SetWidth(int width) { resizeContent(width, m_height); }
+void Window::SetHeight(int height) { resizeContent(m_width, height); }
+
+void Window::resizeContent(int width, int height)
+{
+    const int dx = width - m_width;
+    const int dy = height - m_height;
+    m_width = width;
+    m_height = height;
+    m->content->setFixedSize(std::max(1, width), std::max(1, height));
+    m->target->resize(std::max(1, width), std::max(1, height));
+    // Controls locked to the right or bottom keep their distance to that edge; a control inside a
+    // group box moves with it. Group boxes come before their contents, so their move is known.
+    std::map<const RectControl*, QPoint> moved;
+    for (const auto& control : m_controls) {
+        auto* rc = dynamic_cast<RectControl*>(control.get());
+        if (!rc)
+            continue;
+        const QPoint parentMove = rc->ParentControl() ? moved[rc->ParentControl()] : QPoint();
+        const QPoint move(rc->LockRight() ? dx : parentMove.x(), rc->LockBottom() ? dy : parentMove.y());
+        moved[rc] = move;
+        if (!move.isNull())
+            rc->SetBounds(rc->Left() + move.x(), rc->Top() + move.y(), rc->Width(), rc->Height());
+    }
+}
+
+void Window::SetMinSize(int, int)
+{
+    // The content area has the fixed size the program sets; limits beyond it have nothing to limit.
+}
+
+void Window::SetMaxSize(int, int) {}
+
+void Window::SetHasBackColor(bool has)
+{
+    m->content->hasBackColor = has;
+    m->content->update();
+}
+
+void Window::SetBackColor(Color color)
+{
+    m->content->backColor = QColor::fromRgb(color.rgb);
+    m->content->update();
+}
+
+void Window::SetBackdrop(Ref<Picture> picture)
+{
+    m_backdrop = std::move(picture);
+    m->content->update();
+}
+
+namespace {
+void setFlag(QWidget* frame, Qt::WindowType flag, bool on)
+{
+    Qt::WindowFlags flags = frame->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(flag, on);
+    const bool visible = frame->isVisible();
+    frame->setWindowFlags(flags);
+    if (visible)
+        frame->show();
+}
+}
+
+void Window::SetCloseButton(bool has) { setFlag(m->frame, Qt::WindowCloseButtonHint, has); }
+void Window::SetMinimizeButton(bool has) { setFlag(m->frame, Qt::WindowMinimizeButtonHint, has); }
+void Window::SetMaximizeButton(bool has) { setFlag(m->frame, Qt::WindowMaximizeButtonHint, has); }
+void Window::SetResizeable(bool) {}
+void Window::SetIgnoredSetting(const char*, int) {}
+
+void Window::SetVisible(bool visible)
+{
+    m_visible = visible;
+    if (!m->constructed || m_closed)
+        return; // shown at the end of construction
+    if (visible) {
+        if (!m->frame->isVisible()) {
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                m->frame->adjustSize();
+                m->frame->move(area.center() - m->frame->rect().center());
+            }
+        }
+        m->frame->show();
+        m->frame->raise();
+        m->frame->activateWindow();
+    } else {
+        m->frame->hide();
+    }
+}
+
+void Window::Show() { SetVisible(true); }
+void Window::Hide() { SetVisible(false); }
+
+bool Window::Close()
+{
+    if (m_closed)
+        return true;
+    return handleCloseRequest(false);
+}
+
+bool Window::handleCloseRequest(bool appQuitting)
+{
+    if (m_closed)
+        return true;
+    bool refused = false;
+    RaiseEvent(m_className + ".CancelClose", [&] { refused = Event_CancelClose(appQuitting); });
+    if (refused)
+        return false;
+    m_closed = true;
+    m_visible = false;
+    m->frame->hide();
+    RaiseEvent(m_className + ".Close", [this] { Event_Close(); });
+    return true;
+}
+
+void Window::handleActivate()
+{
+    SetActiveWindow(this);
+    RaiseEvent(m_className + ".Activate", [this] { Event_Activate(); });
+}
+
+void Window::SetMenuBar(Ref<::MenuBar> bar)
+{
+    m_menuBar = std::move(bar);
+    for (QShortcut* shortcut : m->shortcuts)
+        delete shortcut;
+    m->shortcuts.clear();
+    delete m->menuBar;
+    m->menuBar = nullptr;
+    if (!m_menuBar)
+        return;
+
+    m->menuBar = new QMenuBar;
+    for (int i = 0; i < m_menuBar->Count(); ++i)
+        m->menuBar->addAction(m_menuBar->Item(i)->Action());
+    m->frame->setMenuBar(m->menuBar);
+
+    // Enabled states are brought up to date before any menu opens and before a shortcut acts.
+    QObject::connect(m->menuBar, &QMenuBar::hovered, m->menuBar, [this] { UpdateMenuItems(); });
+    forEachItem(*m_menuBar, [this](MenuItem& item) {
+        const std::string name = item.Name();
+        if (QMenu* menu = item.SubMenu())
+            QObject::connect(menu, &QMenu::aboutToShow, m->menuBar, [this] { UpdateMenuItems(); });
+        else
+            QObject::connect(item.Action(), &QAction::triggered, m->menuBar, [this, name] { ChooseMenuItem(name); });
+        if (!item.KeyboardShortcut().empty()) {
+            auto* shortcut = new QShortcut(keySequence(item.KeyboardShortcut()), m->frame);
+            shortcut->setContext(Qt::WindowShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, m->frame, [this, name] { ChooseMenuItem(name); });
+            m->shortcuts.push_back(shortcut);
+        }
+    });
+}
+
+void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
+{
+    m_menuHandlers[itemName] = std::move(handler);
+}
+
+bool Window::HasMenuHandler(const std::string& itemName) const { return m_menuHandlers.count(itemName) > 0; }
+
+void Window::UpdateMenuItems()
+{
+    if (!m_menuBar)
+        return;
+    forEachItem(*m_menuBar, [this](MenuItem& item) {
+        if (item.AutoEnable())
+            item.SetEnabled(item.Count() > 0 || HasMenuHandler(item.Name()));
+    });
+    RaiseEvent(m_className + ".EnableMenuItems", [this] { Event_EnableMenuItems(); });
+}
+
+bool Window::ChooseMenuItem(const std::string& itemName)
+{
+    if (!m_menuBar)
+        return false;
+    UpdateMenuItems();
+    Ref<MenuItem> item = m_menuBar->Lookup(itemName);
+    auto handler = m_menuHandlers.find(itemName);
+    if (!item || !enabledAlongPath(*item) || handler == m_menuHandlers.end())
+        return false;
+    bool handled = false;
+    RaiseEvent(m_className + "." + itemName + ".Action", [&] { handled = handler->second(); });
+    return handled;
+}
+
+void Window::SetTransparencyLevel(int level)
+{
+    m_transparency = level;
+    m->frame->setWindowOpacity(1.0 - level / 255.0);
+}
+
+QWidget* Window::Widget() const { return m->frame; }
+QWidget* Window::ContentWidget() const { return m->content; }
+PaintTarget& Window::Target() const { return *m->target; }
+
+void Window::addControl(Ref<Control> control) { m_controls.push_back(std::move(control)); }
+
+Ref<Control> Window::ControlNamed(const std::string& name) const
+{
+    for (const auto& control : m_controls)
+        if (control->Name() == name)
+            return control;
+    return nullptr;
+}
+
+void Window::Refresh(bool erase) { RefreshRect(0, 0, m_width, m_height, erase); }
+
+void Window::RefreshRect(int x, int y, int width, int height, bool erase)
+{
+    const QRect area(x, y, width, height);
+    m->repaintWindow = true;
+    m->eraseWindow = m->eraseWindow || erase;
+    for (const auto& control : m_controls) {
+        auto* canvas = dynamic_cast<Canvas*>(control.get());
+        if (canvas && area.intersects(QRect(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height()))) {
+            m->canvasesToRepaint.insert(canvas);
+            if (erase)
+                m->canvasesToErase.insert(canvas);
+        }
+    }
+    if (!m->repaintQueued) {
+        m->repaintQueued = true;
+        QMetaObject::invokeMethod(m->content, [this] { RunPendingRepaints(); }, Qt::QueuedConnection);
+    }
+}
+
+void Window::RunPendingRepaints()
+{
+    m->repaintQueued = false;
+    if (m->repaintWindow) {
+        m->repaintWindow = false;
+        if (std::exchange(m->eraseWindow, false))
+            m->target->clear();
+        RaiseEvent(m_className + ".Paint", [this] { Event_Paint(*m->graphics); });
+        m->target->changed();
+    }
+    // In creation order, so overlapping canvases keep their stacking.
+    for (const auto& control : m_controls) {
+        auto* canvas = dynamic_cast<Canvas*>(control.get());
+        if (canvas && m->canvasesToRepaint.count(canvas))
+            canvas->Repaint(m->canvasesToErase.count(canvas) > 0);
+    }
+    m->canvasesToRepaint.clear();
+    m->canvasesToErase.clear();
+}

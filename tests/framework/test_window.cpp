@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "framework/Controls.h"
+#include "framework/Graphics.h"
+#include "framework/MenuItem.h"
+#include "framework/PaintTarget.h"
+#include "framework/Runtime.h"
+#include "framework/Transparency.h"
+#include "framework/Window.h"
+
+namespace {
+Ref<MenuItem> item(const std::string& name, const std::string& text, const std::string& shortcut = {})
+{
+    auto it = New<MenuItem>();
+    it->SetName(name);
+    it->SetText(text);
+    it->SetAutoEnable(true);
+    it->SetKeyboardShortcut(shortcut);
+    return it;
+}
+
+// File > New (Cmd+N), File > More > Deep; Edit > Undo (no handler).
+Ref<MenuBar> sampleBar()
+{
+    auto bar = New<MenuBar>();
+    bar->Append(item("FileMenu", "&File"));
+    bar->Child("FileMenu")->Append(item("FileNew", "New", "Cmd+N"));
+    bar->Child("FileMenu")->Append(item("FileMore", "More"));
+    bar->Child("FileMenu")->Child("FileMore")->Append(item("Deep", "Deep", "Cmd+-"));
+    bar->Append(item("EditMenu", "Edit"));
+    bar->Child("EditMenu")->Append(item("EditUndo", "Undo", "Cmd+Z"));
+    return bar;
+}
+
+class MenuWindow : public Window {
+public:
+    MenuWindow() : Window("MenuWindow") {}
+    int newCount = 0, deepCount = 0, enableCount = 0;
+    bool fileDisabled = false;
+    void Event_EnableMenuItems() override
+    {
+        ++enableCount;
+        if (fileDisabled)
+            MenuBar()->Child("FileMenu")->SetEnabled(false);
+    }
+};
+}
+
+TEST(Menu, LookupFindsAnyDepthAndChildOnlyDirectChildren)
+{
+    auto bar = sampleBar();
+    EXPECT_EQ(bar->Lookup("Deep")->Text(), "Deep");
+    EXPECT_TRUE(bar->Child("Deep").IsNil());
+    EXPECT_TRUE(bar->Child("FileMenu")->Child("Deep").IsNil());
+    EXPECT_FALSE(bar->Child("FileMenu")->Child("FileMore")->Child("Deep").IsNil());
+    EXPECT_EQ(bar->Child("FileMenu")->Item(1)->Name(), "FileMore");
+    EXPECT_TRUE(bar->Child("FileMenu")->Item(2).IsNil());
+    EXPECT_TRUE(bar->Lookup("Nothing").IsNil());
+}
+
+TEST(Menu, ChosenItemAndShortcutCallTheHandlerRegisteredUnderItsName)
+{
+    MenuWindow window;
+    window.SetMenuBar(sampleBar());
+    window.AddMenuHandler("FileNew", [&] { return ++window.newCount > 0; });
+    window.AddMenuHandler("Deep", [&] { return ++window.deepCount > 0; });
+    window.Construct();
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+
+    EXPECT_TRUE(window.ChooseMenuItem("FileNew"));
+    EXPECT_FALSE(window.ChooseMenuItem("EditUndo")) << "no handler";
+    EXPECT_FALSE(window.MenuBar()->Lookup("EditUndo")->Enabled()) << "AutoEnable without a handler";
+    EXPECT_EQ(window.newCount, 1);
+
+    QTest::keyClick(window.Widget(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(window.Widget(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(window.newCount, 2);
+    EXPECT_EQ(window.deepCount, 1);
+
+    // States are refreshed before the shortcut acts, so a menu disabled by the window is not reachable.
+    window.fileDisabled = true;
+    QTest::keyClick(window.Widget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(window.ChooseMenuItem("Deep"));
+    EXPECT_EQ(window.newCount, 2);
+    EXPECT_EQ(window.deepCount, 1);
+    EXPECT_GE(window.enableCount, 4);
+}
+
+TEST(Timer, ModesAndPeriods)
+{
+    Window window("TimerWindow");
+    Timer timer(window, "Timer1");
+    int fired = 0;
+    timer.OnAction = [&] { ++fired; };
+    timer.SetPeriod(250);
+    EXPECT_EQ(timer.Period(), 250);
+
+    timer.SetMode(1);
+    timer.Fire();
+    EXPECT_EQ(timer.Mode(), 0) << "a one-shot timer turns itself off when it fires";
+
+    timer.SetMode(2);
+    timer.Fire();
+    timer.Fire();
+    EXPECT_EQ(timer.Mode(), 2);
+    EXPECT_EQ(fired, 3);
+
+    // A real run: a 1 ms one-shot fires once on the loop, a timer that is off never does.
+    Timer quick(window, "Quick");
+    int quickFired = 0;
+    quick.OnAction = [&] { ++quickFired; };
+    quick.SetPeriod(1);
+    quick.SetMode(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quickFired == 1; }, 1000));
+    quick.SetMode(0);
+    QTest::qWait(5);
+    EXPECT_EQ(quickFired, 1);
+}
+
+TEST(Controls, PushActsWhileHiddenButNotWhileDisabled)
+{
+    Window window("ButtonWindow");
+    PushButton button(window, "Button");
+    int pushed = 0;
+    button.OnAction = [&] { ++pushed; };
+    struct Case {
+        const char* name;
+        bool visible, enabled;
+        int expected;
+    } cases[] = {{"visible, enabled", true, true, 1}, {"hidden, enabled", false, true, 1}, {"disabled", true, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushed = 0;
+        button.SetVisible(c.visible);
+        button.SetEnabled(c.enabled);
+        button.Push();
+        EXPECT_EQ(pushed, c.expected);
+    }
+}
+
+TEST(Controls, ValuesSetFromCodeRaiseNoEvent)
+{
+    Window window("CheckWindow");
+    CheckBox box(window, "Check");
+    BevelButton popup(window, "Popup");
+    int events = 0;
+    box.OnAction = popup.OnAction = [&] { ++events; };
+    popup.SetHasMenu(2);
+    popup.AddRow("50%");
+    popup.AddRow("75%");
+    box.SetValue(true);
+    popup.SetMenuValue(1);
+    EXPECT_EQ(events, 0);
+    box.Click();
+    popup.Choose(0);
+    EXPECT_EQ(events, 2);
+    EXPECT_FALSE(box.Value());
+    EXPECT_EQ(popup.MenuValue(), 0);
+    EXPECT_EQ(popup.List(1), "75%");
+}
+
+TEST(Controls, WindowTableMovesLockedControlsAndTheirContents)
+{
+    Window window("LockWindow2");
+    window.SetWidth(1400);
+    window.SetHeight(800);
+    auto group = window.NewControl<GroupBox>("Group");
+    group->SetBounds(1028, 750, 120, 47);
+    group->SetLocks(false, false, true, true);
+    auto inside = window.NewControl<PushButton>("Inside");
+    inside->SetBounds(1032, 754, 112, 18);
+    inside->SetParentControl(group.get());
+    auto free = window.NewControl<Canvas>("Free");
+    free->SetBounds(0, 0, 750, 750);
+
+    window.SetWidth(1050);
+    window.SetHeight(605);
+    EXPECT_EQ(group->Left(), 678);
+    EXPECT_EQ(group->Top(), 555);
+    EXPECT_EQ(inside->Left(), 682);
+    EXPECT_EQ(inside->Top(), 559);
+    EXPECT_EQ(free->Left(), 0);
+    EXPECT_EQ(free->Width(), 750);
+    EXPECT_EQ(window.ControlNamed("Inside"), Ref<Control>(inside));
+}
+
+TEST(Transparency, LevelsAreClampedAndSetTheOpacity)
+{
+    Window window("FadeWindow");
+    struct Case {
+        int level, kept;
+        double opacity;
+    } cases[] = {{-5, 0, 1.0}, {0, 0, 1.0}, {128, 128, 1.0 - 128 / 255.0}, {255, 255, 0.0}, {300, 255, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_TRUE(MakeTransparentMBS(window));
+        EXPECT_TRUE(SetTransparencyMBS(window, c.level));
+        EXPECT_EQ(window.TransparencyLevel(), c.kept);
+        EXPECT_NEAR(window.Widget()->windowOpacity(), c.opacity, 0.01);
+    }
+}
+
+TEST(Canvas, RequestedRepaintErasesThenRaisesPaint)
+{
+    Window window("PaintWindow");
+    window.SetWidth(200);
+    window.SetHeight(100);
+    auto canvas = window.NewControl<Canvas>("Canvas1");
+    canvas->SetBounds(10, 10, 50, 50);
+    auto away = window.NewControl<Canvas>("Away");
+    away->SetBounds(150, 50, 20, 20);
+    int paints = 0, awayPaints = 0;
+    canvas->OnPaint = [&](Graphics& g) {
+        ++paints;
+        g.SetForeColor(Color(0xff0000));
+        g.FillRect(0, 0, 10, 10);
+    };
+    away->OnPaint = [&](Graphics&) { ++awayPaints; };
+    canvas->Graphics()->SetForeColor(Color(0x0000ff));
+    canvas->Graphics()->FillRect(40, 40, 10, 10);
+
+    window.RefreshRect(0, 0, 100, 100, true);
+    window.RefreshRect(0, 0, 100, 100, true);
+    EXPECT_EQ(paints, 0) << "scheduled, not run inside the call";
+    DoEvents();
+    EXPECT_EQ(paints, 1) << "two requests, one repaint";
+    EXPECT_EQ(awayPaints, 0) << "outside the area";
+    const QImage& pixels = canvas->Target().image();
+    EXPECT_EQ(pixels.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(pixels.pixelColor(45, 45).alpha(), 0) << "erased before Paint";
+}
