@@ -341,6 +341,7 @@ void Window::SetTransparencyLevel(int level)
     m->frame->setWindowOpacity(1.0 - level / 255.0);
 }
 
+void* Window::SystemWindowReference() const { return reinterpret_cast<void*>(m->frame->winId()); }
 QWidget* Window::Widget() const { return m->frame; }
 QWidget* Window::ContentWidget() const { return m->content; }
 PaintTarget& Window::Target() const { return *m->target; }

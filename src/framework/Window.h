@@ -92,6 +92,8 @@ public:
     int TransparencyLevel() const { return m_transparency; }
     void SetTransparencyLevel(int level);
 
+    /// The desktop's handle of the window, for calls into system libraries.
+    void* SystemWindowReference() const;
     QWidget* Widget() const;
     QWidget* ContentWidget() const;
     /// The window's own drawing surface, behind its controls.

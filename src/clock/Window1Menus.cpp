@@ -1,0 +1,41 @@
+#include "clock/Window1.h"
+
+Ref<MenuItem> Window1::menuItem(const char* name) { return MenuBar()->Lookup(name); }
+
+Ref<MenuItem> Window1::ViewMenu() { return menuItem("ViewMenu"); }
+Ref<MenuItem> Window1::ViewInterface() { return menuItem("ViewInterface"); }
+Ref<MenuItem> Window1::InterfaceLess() { return menuItem("InterfaceLess"); }
+Ref<MenuItem> Window1::InterfaceMore() { return menuItem("InterfaceMore"); }
+Ref<MenuItem> Window1::ViewHideDigital() { return menuItem("ViewHideDigital"); }
+Ref<MenuItem> Window1::UntitledSeparator() { return menuItem("UntitledSeparator"); }
+Ref<MenuItem> Window1::View50pc() { return menuItem("View50pc"); }
+Ref<MenuItem> Window1::View75pc() { return menuItem("View75pc"); }
+Ref<MenuItem> Window1::View100pc() { return menuItem("View100pc"); }
+Ref<MenuItem> Window1::TimeMenu() { return menuItem("TimeMenu"); }
+Ref<MenuItem> Window1::TimeSpeakTheTime() { return menuItem("TimeSpeakTheTime"); }
+Ref<MenuItem> Window1::TimeNewTime() { return menuItem("TimeNewTime"); }
+Ref<MenuItem> Window1::UntitledSeparator0() { return menuItem("UntitledSeparator0"); }
+Ref<MenuItem> Window1::TimeAnalogueClock() { return menuItem("TimeAnalogueClock"); }
+Ref<MenuItem> Window1::AnalogueClockRoman() { return menuItem("AnalogueClockRoman"); }
+Ref<MenuItem> Window1::AnalogueClockNormal() { return menuItem("AnalogueClockNormal"); }
+Ref<MenuItem> Window1::TimeClock() { return menuItem("TimeClock"); }
+Ref<MenuItem> Window1::twentyfourhr() { return menuItem("twentyfourhr"); }
+Ref<MenuItem> Window1::twelvehr() { return menuItem("twelvehr"); }
+Ref<MenuItem> Window1::TimeDisplay() { return menuItem("TimeDisplay"); }
+Ref<MenuItem> Window1::DisplayTellTheTime() { return menuItem("DisplayTellTheTime"); }
+Ref<MenuItem> Window1::DisplayTimeofDayTOD() { return menuItem("DisplayTimeofDayTOD"); }
+Ref<MenuItem> Window1::EditMenu() { return menuItem("EditMenu"); }
+Ref<MenuItem> Window1::EditClear() { return menuItem("EditClear"); }
+Ref<MenuItem> Window1::EditPaste() { return menuItem("EditPaste"); }
+Ref<MenuItem> Window1::EditCopy() { return menuItem("EditCopy"); }
+Ref<MenuItem> Window1::EditCut() { return menuItem("EditCut"); }
+Ref<MenuItem> Window1::UntitledMenu0() { return menuItem("UntitledMenu0"); }
+Ref<MenuItem> Window1::EditUndo() { return menuItem("EditUndo"); }
+
+void Window1::AddMenuHandlers()
+{
+    // Each handler is registered under its item's name as soon as it exists, in this order:
+    // ViewHideDigital, View75pc, View50pc, View100pc, twelvehr, twentyfourhr, DisplayTellTheTime,
+    // DisplayTimeofDayTOD, TimeNewTime, TimeSpeakTheTime, InterfaceMore, InterfaceLess,
+    // AnalogueClockNormal, AnalogueClockRoman.
+}
