@@ -1,0 +1,31 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+/// A clean program state per test: no application object, no windows, no menu bar, every media
+/// accessor untried and reading the real Resources folder, message boxes recorded, the preferences
+/// folder a fresh temporary one.
+class ProgramFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Registers a new App with the shared menu bar, as the start-up routine does.
+    void CreateApp();
+    /// Points the media accessors at another folder (a Resources folder of the test's own).
+    void UseResourcesFolder(const std::string& path);
+    /// A fresh folder laid out like the program: <root>/bin and <root>/Resources holding copies of the
+    /// named real media files; the accessors read it.
+    std::string MakeResourcesCopy(const std::vector<std::string>& files);
+
+    std::string PreferencesFolder() const;
+    std::vector<std::string> messages; ///< texts of the message boxes shown
+
+private:
+    QTemporaryDir m_preferences;
+    QTemporaryDir m_resources;
+};
