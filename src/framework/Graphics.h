@@ -25,7 +25,7 @@ public:
     void SetPenHeight(int h) { m_penHeight = h; }
     const std::string& TextFont() const { return m_textFont; }
     void SetTextFont(const std::string& font) { m_textFont = font; }
-    /// Text size in points; 0 is the desktop's default size.
+    /// Text size in pixels; 0 is the desktop's default size.
     double TextSize() const { return m_textSize; }
     void SetTextSize(double size) { m_textSize = size; }
     bool Bold() const { return m_bold; }

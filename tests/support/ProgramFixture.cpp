@@ -55,7 +55,7 @@ std::string ProgramFixture::MakeResourcesCopy(const std::vector<std::string>& fi
     QDir().mkpath(root + QStringLiteral("/Resources"));
     for (const std::string& file : files) {
         const QString name = QString::fromStdString(file);
-        QFile::copy(QStringLiteral(HORAVEL_RESOURCES_DIR "/") + name, root + QStringLiteral("/Resources/") + name);
+        QFile::link(QStringLiteral(HORAVEL_RESOURCES_DIR "/") + name, root + QStringLiteral("/Resources/") + name);
     }
     SetExecutableFileForTesting((root + QStringLiteral("/bin/horavel")).toStdString());
     return (root + QStringLiteral("/Resources")).toStdString();

@@ -18,7 +18,7 @@ protected:
     void CreateApp();
     /// Points the media accessors at another folder (a Resources folder of the test's own).
     void UseResourcesFolder(const std::string& path);
-    /// A fresh folder laid out like the program: <root>/bin and <root>/Resources holding copies of the
+    /// A fresh folder laid out like the program: <root>/bin and <root>/Resources holding links to the
     /// named real media files; the accessors read it.
     std::string MakeResourcesCopy(const std::vector<std::string>& files);
 

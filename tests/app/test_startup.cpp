@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MenuBar1.h"
+#include "app/Startup.h"
+#include "clock/Window1.h"
+#include "framework/FileType.h"
+#include "framework/Runtime.h"
+#include "media/Assets.h"
+#include "support/ProgramFixture.h"
+
+using StartupTest = ProgramFixture;
+
+TEST_F(StartupTest, ClassTablesInOrder)
+{
+    initialize();
+    const auto& classes = RegisteredClasses();
+    EXPECT_EQ(classes.at(2), "WindowList");
+    const std::vector<std::string> program = {
+        "Window1", "Window1.Timer1", "Window1.WindowFadeInTimer", "Window1.WindowFadeOutTimer",
+        "Window1.QuitFadeTimer", "Window1.Timer2", "Window1.Timer3", "MenuBar1", "App", "Window2",
+        "Window2.Timer1", "Window2.FadeInTimer"};
+    ASSERT_GE(classes.size(), program.size());
+    EXPECT_TRUE(std::equal(program.begin(), program.end(), classes.end() - static_cast<long>(program.size())));
+    EXPECT_TRUE(FindImplicitInstance("Window1").IsNil()) << "no object is created here";
+}
+
+TEST_F(StartupTest, StartupCreatesTheAppTheFileTypeAndTheDefaultWindow)
+{
+    Startup();
+    ASSERT_FALSE(App().IsNil());
+    EXPECT_EQ(App()->MenuBar(), Ref<MenuBar>(MenuBar1()));
+    ASSERT_FALSE(FileTypes::pText.IsNil());
+    EXPECT_EQ(FileTypes::pText->Name, "text");
+    EXPECT_EQ(FileTypes::pText->MacType, "TEXT");
+    EXPECT_EQ(FileTypes::pText->MacCreator, "R*ch");
+    EXPECT_TRUE(FileTypes::pText->Extensions.empty());
+    EXPECT_TRUE(FileTypes::pText->IsRegistered());
+    auto window = FindImplicitInstance("Window1").Cast<class Window1>();
+    ASSERT_FALSE(window.IsNil());
+    EXPECT_EQ(window->MenuBar(), App()->MenuBar()) << "the window and the application share the bar";
+    EXPECT_EQ(window->TransparencyLevel(), 255);
+}
+
+TEST_F(StartupTest, ReleaseAtExit)
+{
+    Startup();
+    auto window = Window1();
+    Ref<Movie> spoken = window->TimeMovie[0];
+    finalize();
+    EXPECT_TRUE(soundfile0().IsNil()) << "the accessor dropped its movie";
+    EXPECT_TRUE(learnTime().IsNil());
+    EXPECT_TRUE(pressthespeakthetimebutton().IsNil());
+    EXPECT_EQ(window->TimeMovie[0], spoken) << "the window keeps its own reference";
+    EXPECT_TRUE(FileTypes::pText.IsNil());
+    EXPECT_TRUE(FindImplicitInstance("Window1").IsNil()) << "the window lists are released";
+    EXPECT_FALSE(App().IsNil()) << "the application object stays with the framework";
+}

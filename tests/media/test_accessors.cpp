@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "framework/Runtime.h"
+#include "media/Assets.h"
+#include "media/MovieAsset.h"
+#include "media/PictureAsset.h"
+#include "media/ResourcesFolder.h"
+#include "support/ProgramFixture.h"
+
+using AccessorTest = ProgramFixture;
+
+namespace {
+void link(const std::string& resources, const char* real, const char* as)
+{
+    QFile::link(QStringLiteral(HORAVEL_RESOURCES_DIR "/") + QLatin1String(real),
+                QString::fromStdString(resources + "/") + QLatin1String(as));
+}
+}
+
+TEST_F(AccessorTest, EveryCallGetsTheSameObject)
+{
+    EXPECT_EQ(alarmclock(), alarmclock());
+    EXPECT_EQ(learnTime(), learnTime());
+    EXPECT_FALSE(alarmclock().IsNil());
+    EXPECT_FALSE(soundfile287().IsNil());
+}
+
+TEST_F(AccessorTest, FileNamesThatDifferFromTheAccessorsName)
+{
+    struct Case {
+        const char* file;
+        const char* expected;
+    } cases[] = {{PictureAssets()[6]->File(), "50pc16px.jpg"},  {PictureAssets()[7]->File(), "75pc16px.jpg"},
+                 {PictureAssets()[8]->File(), "100pc16px.jpg"}, {MovieAssets()[1]->File(), "soundfile0.mov"},
+                 {MovieAssets()[2]->File(), "soundfile001.mov"}, {MovieAssets()[11]->File(), "soundfile10.mov"},
+                 {MovieAssets()[288]->File(), "soundfile287.mov"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.file, c.expected);
+    EXPECT_EQ(MovieAssets().size(), 297u);
+    EXPECT_EQ(PictureAssets().size(), 10u);
+}
+
+TEST_F(AccessorTest, SoundFileOneOpensThePaddedNameOnly)
+{
+    const std::string resources = MakeResourcesCopy({});
+    link(resources, "soundfile001.mov", "soundfile1.mov");
+    EXPECT_TRUE(soundfile1().IsNil()) << "soundfile1.mov is never opened";
+    ResetAssetsForTesting();
+    link(resources, "soundfile001.mov", "soundfile001.mov");
+    EXPECT_FALSE(soundfile1().IsNil());
+}
+
+TEST_F(AccessorTest, PictureIsTriedAgainButMovieOnlyOnce)
+{
+    const std::string resources = MakeResourcesCopy({});
+    EXPECT_TRUE(alarmclock().IsNil());
+    EXPECT_TRUE(learnTime().IsNil());
+    link(resources, "alarmclock.jpg", "alarmclock.jpg");
+    link(resources, "learnTime.mov", "learnTime.mov");
+    EXPECT_FALSE(alarmclock().IsNil()) << "a picture that appears later is opened later";
+    EXPECT_TRUE(learnTime().IsNil()) << "a movie is tried once";
+}
+
+TEST_F(AccessorTest, AfterExitAMovieAccessorReturnsNothingAndOpensNothing)
+{
+    const std::string resources = MakeResourcesCopy({"WhatTimeIsIt.mov"});
+    Ref<Movie> held = WhatTimeIsIt();
+    ASSERT_FALSE(held.IsNil());
+    ReleaseMovieAssets();
+    EXPECT_TRUE(WhatTimeIsIt().IsNil());
+    EXPECT_FALSE(held.IsNil()) << "a holder keeps its own reference";
+}
+
+TEST_F(AccessorTest, NoResourcesFolderGivesNothingAndRaisesNothing)
+{
+    const std::string resources = MakeResourcesCopy({});
+    QDir(QString::fromStdString(resources)).removeRecursively();
+    EXPECT_TRUE(Digi().IsNil());
+    EXPECT_TRUE(soundfile5().IsNil());
+    QDir().mkpath(QString::fromStdString(resources));
+    link(resources, "Digi.jpg", "Digi.jpg");
+    link(resources, "soundfile5.mov", "soundfile5.mov");
+    EXPECT_FALSE(Digi().IsNil()) << "a picture accessor looks again";
+    EXPECT_TRUE(soundfile5().IsNil()) << "a movie accessor never does";
+}
+
+TEST_F(AccessorTest, NilObjectFailuresReachTheCaller)
+{
+    // No file item for the name: the "folder" is a plain file.
+    UseResourcesFolder(std::string(HORAVEL_RESOURCES_DIR) + "/Digi.jpg");
+    EXPECT_THROW(backimage(), NilObjectException);
+    EXPECT_THROW(backimage(), NilObjectException) << "the picture accessor tries again";
+    EXPECT_THROW(TryToTellTheTime(), NilObjectException);
+    EXPECT_TRUE(TryToTellTheTime().IsNil()) << "the movie accessor's one try is over";
+
+    // The executable's parent's parent cannot be had.
+    SetResourcesFolderSource(nullptr);
+    SetExecutableFileForTesting("/horavel");
+    EXPECT_THROW(cogsbg(), NilObjectException);
+    EXPECT_THROW(HaveAGoAtTellingTheTime(), NilObjectException);
+    EXPECT_TRUE(HaveAGoAtTellingTheTime().IsNil());
+}
+
+TEST_F(AccessorTest, DamagedFilesGiveNothing)
+{
+    const std::string resources = MakeResourcesCopy({});
+    struct Case {
+        const char* file;
+        QByteArray content;
+    } cases[] = {{"alarmclock2.jpg", QByteArray("garbage")},
+                 {"alarmclock128.jpg", QByteArray()},
+                 {"soundfile9.mov", QByteArray("\x00\x00\x00\x08moov", 8)},
+                 {"soundfile10.mov", QByteArray("not a movie at all")}};
+    for (const auto& c : cases) {
+        QFile file(QString::fromStdString(resources + "/") + QLatin1String(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+    }
+    EXPECT_TRUE(alarmclock2().IsNil());
+    EXPECT_TRUE(alarmclock128().IsNil());
+    EXPECT_TRUE(soundfile9().IsNil());
+    EXPECT_TRUE(soundfile10().IsNil());
+}
