@@ -18,10 +18,14 @@ while (($#)); do
     i=${#names[@]}
     # flite succeeds even when it says next to nothing (a voice leaves out words it does not know), so
     # its own count of seconds is the check that the recording is a sensible length.
-    seconds=$("$flite" -v -voice "$voice" -t "$words" -o "$work/$i.wav" |
-        sed -n 's/^(\([0-9.]*\) seconds of speech.*/\1/p')
-    if ! awk -v s="$seconds" 'BEGIN { exit !(s != "" && s + 0 >= 0.3 && s + 0 <= 8) }'; then
-        echo "make_movies.sh: $name: ${seconds:-no} seconds of speech from voice $voice for: $words" >&2
+    report=$("$flite" -v -voice "$voice" -t "$words" -o "$work/$i.wav")
+    milliseconds=-1
+    if [[ $report =~ \(([0-9]+)(\.[0-9]*)?\ seconds\ of\ speech ]]; then
+        fraction="${BASH_REMATCH[2]#.}000"
+        milliseconds=$((10#${BASH_REMATCH[1]} * 1000 + 10#${fraction:0:3}))
+    fi
+    if ((milliseconds < 300 || milliseconds > 8000)); then
+        echo "make_movies.sh: $name: $milliseconds ms of speech from voice $voice for: $words" >&2
         exit 1
     fi
     inputs+=(-i "$work/$i.wav")
