@@ -1,0 +1,138 @@
+#include "framework/PlaybackEngine.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/Movie.h"
+#include "framework/MoviePlayer.h"
+
+namespace {
+qint64 milliseconds(double seconds) { return qint64(std::llround(seconds * 1000)); }
+}
+
+PlaybackEngine::PlaybackEngine(MoviePlayer& player) : m_player(player)
+{
+    m_endTimer.setSingleShot(true);
+    QObject::connect(&m_endTimer, &QTimer::timeout, &m_context, [this] {
+        if (m_silentPlaying) {
+            m_silentPlaying = false;
+            m_position = m_movie->Duration();
+        }
+        m_player.playbackEnded();
+    });
+}
+
+PlaybackEngine::~PlaybackEngine() = default;
+
+void PlaybackEngine::setMovie(Ref<Movie> movie)
+{
+    stop();
+    m_movie = std::move(movie);
+    m_position = 0;
+    if (m_media) {
+        m_media->stop();
+        m_media->setSource(QUrl());
+    }
+}
+
+void PlaybackEngine::decideMode()
+{
+    if (m_mode != Mode::Undecided)
+        return;
+    // Asking for the devices starts the multimedia back end, so it waits for the first Play.
+    m_mode = QMediaDevices::audioOutputs().isEmpty() ? Mode::Silent : Mode::Audio;
+    if (m_mode == Mode::Audio)
+        createMediaPlayer();
+}
+
+void PlaybackEngine::createMediaPlayer()
+{
+    m_audio = std::make_unique<QAudioOutput>();
+    m_media = std::make_unique<QMediaPlayer>();
+    m_media->setAudioOutput(m_audio.get());
+    QObject::connect(
+        m_media.get(), &QMediaPlayer::mediaStatusChanged, &m_context,
+        [this](QMediaPlayer::MediaStatus status) {
+            // A seek asked for before the file was loaded is lost by some back ends.
+            if (status == QMediaPlayer::LoadedMedia && m_position > 0)
+                m_media->setPosition(milliseconds(m_position));
+            else if (status == QMediaPlayer::EndOfMedia)
+                m_player.playbackEnded();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        m_media.get(), &QMediaPlayer::errorOccurred, &m_context, [this] { m_player.playbackEnded(); },
+        Qt::QueuedConnection);
+}
+
+bool PlaybackEngine::mediaHasSource() const { return m_media && !m_media->source().isEmpty(); }
+
+void PlaybackEngine::play()
+{
+    if (!m_movie) {
+        m_endTimer.start(0);
+        return;
+    }
+    if (isPlaying())
+        return;
+    decideMode();
+    if (position() >= m_movie->Duration())
+        setPosition(0);
+    if (m_mode == Mode::Silent) {
+        playSilently();
+        return;
+    }
+    if (!mediaHasSource())
+        m_media->setSource(QUrl::fromLocalFile(QFile::decodeName(m_movie->Path().c_str())));
+    else if (m_media->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_media->setPosition(0);
+    m_media->play();
+}
+
+void PlaybackEngine::playSilently()
+{
+    m_silentPlaying = true;
+    m_silentClock.start();
+    m_endTimer.start(int(std::ceil((m_movie->Duration() - m_position) * 1000)));
+}
+
+void PlaybackEngine::stop()
+{
+    m_endTimer.stop();
+    if (m_silentPlaying) {
+        m_position = position();
+        m_silentPlaying = false;
+    }
+    if (m_media && m_media->playbackState() == QMediaPlayer::PlayingState)
+        m_media->pause();
+}
+
+bool PlaybackEngine::isPlaying() const
+{
+    return m_silentPlaying || (m_media && m_media->playbackState() == QMediaPlayer::PlayingState);
+}
+
+double PlaybackEngine::position() const
+{
+    if (m_silentPlaying)
+        return std::min(m_movie->Duration(), m_position + m_silentClock.elapsed() / 1000.0);
+    if (mediaHasSource() && m_media->mediaStatus() != QMediaPlayer::LoadingMedia)
+        return m_media->position() / 1000.0;
+    return m_position;
+}
+
+void PlaybackEngine::setPosition(double seconds)
+{
+    const double duration = m_movie ? m_movie->Duration() : 0;
+    m_position = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, duration);
+    if (m_silentPlaying)
+        playSilently();
+    else if (mediaHasSource())
+        m_media->setPosition(milliseconds(m_position));
+}

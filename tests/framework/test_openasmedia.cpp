@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "support/ToneMovie.h"
+#include "framework/FolderItem.h"
+#include "framework/Movie.h"
+#include "framework/Picture.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string BigEndian(std::uint64_t value, int bytes)
+{
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+std::string Atom(const char* type, const std::string& payload)
+{
+    return BigEndian(8 + payload.size(), 4) + type + payload;
+}
+
+std::string Atom64(const char* type, const std::string& payload)
+{
+    return BigEndian(1, 4) + type + BigEndian(16 + payload.size(), 8) + payload;
+}
+
+std::string MovieHeader(int version, std::uint32_t timescale, std::uint64_t duration)
+{
+    const int timeBytes = version == 1 ? 8 : 4;
+    return Atom("mvhd", BigEndian(version, 1) + std::string(3, '\0') + std::string(2 * timeBytes, '\0')
+                            + BigEndian(timescale, 4) + BigEndian(duration, timeBytes) + std::string(80, '\0'));
+}
+
+const std::string kTrack = Atom("trak", Atom("tkhd", std::string(84, '\0')));
+const std::string kFileType = Atom("ftyp", std::string("qt  \0\0\0\0qt  ", 12));
+
+} // namespace
+
+TEST(OpenAsMedia, OnlyWholeReadableFilesGiveAPictureOrAMovie)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    if (!WriteToneMovie(folder + "tone.mov", 0.5))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256)); // busy, so the scan is long
+    ASSERT_TRUE(image.save(QString::fromStdString(folder + "clock.jpg"), "JPEG"));
+    ASSERT_TRUE(image.save(QString::fromStdString(folder + "clock.png"), "PNG"));
+    const std::string jpeg = ReadAll(folder + "clock.jpg");
+    const std::string movie = ReadAll(folder + "tone.mov");
+    WriteAll(folder + "half.jpg", jpeg.substr(0, jpeg.size() / 2));
+    const std::string png = ReadAll(folder + "clock.png");
+    WriteAll(folder + "half.png", png.substr(0, png.size() / 2));
+    WriteAll(folder + "half.mov", movie.substr(0, movie.size() / 2));
+    WriteAll(folder + "short.mov", movie.substr(0, movie.size() - 1));
+    WriteAll(folder + "garbage.jpg", std::string(4096, '\x5A'));
+    WriteAll(folder + "garbage.mov", std::string(4096, '\x5A'));
+    WriteAll(folder + "jpeg.mov", jpeg);
+    WriteAll(folder + "movie.jpg", movie);
+    WriteAll(folder + "empty.mov", "");
+    QDir(dir.path()).mkdir(QStringLiteral("folder.mov"));
+
+    struct Case {
+        const char* file;
+        bool picture, movie;
+    } cases[] = {
+        {"clock.jpg", true, false},
+        {"clock.png", true, false},
+        {"tone.mov", false, true},
+        {"missing.jpg", false, false},
+        {"missing.mov", false, false},
+        {"half.jpg", false, false},
+        {"half.png", false, false},
+        {"half.mov", false, false},
+        {"short.mov", false, false},
+        {"garbage.jpg", false, false},
+        {"garbage.mov", false, false},
+        {"jpeg.mov", true, false}, // a picture is known by its content, a movie by its atoms
+        {"movie.jpg", false, true},
+        {"empty.mov", false, false},
+        {"folder.mov", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        FolderItem item(folder + c.file);
+        Ref<Picture> picture = item.OpenAsPicture();
+        Ref<Movie> movie = item.OpenAsMovie();
+        ASSERT_EQ(static_cast<bool>(picture), c.picture);
+        ASSERT_EQ(static_cast<bool>(movie), c.movie);
+        if (picture) {
+            EXPECT_EQ(picture->Width(), 300);
+            EXPECT_EQ(picture->Height(), 200);
+        }
+        if (movie) {
+            EXPECT_NEAR(movie->Duration(), 0.5, 0.01);
+            EXPECT_EQ(movie->Path(), folder + c.file);
+        }
+    }
+}
+
+TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
+{
+    const std::string moov = Atom("moov", MovieHeader(0, 600, 900) + kTrack);
+    const std::string mdat = Atom("mdat", std::string(64, '\x01'));
+    struct Case {
+        const char* name;
+        std::string file;
+        std::optional<double> duration;
+    } cases[] = {
+        {"version 0 header", kFileType + moov + mdat, 1.5},
+        {"version 1 header", kFileType + Atom("moov", MovieHeader(1, 1000, 2500) + kTrack) + mdat, 2.5},
+        {"media data first", kFileType + Atom("wide", "") + mdat + moov, 1.5},
+        {"64-bit sizes", kFileType + Atom64("mdat", std::string(64, '\x01')) + Atom64("moov", MovieHeader(0, 600, 900) + kTrack), 1.5},
+        {"last atom runs to the end", kFileType + moov + BigEndian(0, 4) + "mdat" + std::string(64, '\x01'), 1.5},
+        {"no track", kFileType + Atom("moov", MovieHeader(0, 600, 900)) + mdat, std::nullopt},
+        {"no movie header", kFileType + Atom("moov", kTrack) + mdat, std::nullopt},
+        {"no movie atom", kFileType + mdat, std::nullopt},
+        {"timescale 0", kFileType + Atom("moov", MovieHeader(0, 0, 900) + kTrack) + mdat, std::nullopt},
+        {"movie header cut short", kFileType + Atom("moov", Atom("mvhd", std::string(12, '\0')) + kTrack), std::nullopt},
+        {"media data one byte past the end", kFileType + moov + BigEndian(8 + 65, 4) + "mdat" + std::string(64, '\x01'), std::nullopt},
+        {"atom smaller than its header", kFileType + moov + BigEndian(4, 4) + "free", std::nullopt},
+        {"stray bytes after the last atom", kFileType + moov + "abc", std::nullopt},
+        {"track past the movie atom's end", kFileType + BigEndian(8 + 108, 4) + "moov" + MovieHeader(0, 600, 900) + kTrack, std::nullopt},
+    };
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/movie.mov";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(path, c.file);
+        Ref<Movie> movie = FolderItem(path).OpenAsMovie();
+        ASSERT_EQ(static_cast<bool>(movie), c.duration.has_value());
+        if (movie) {
+            EXPECT_DOUBLE_EQ(movie->Duration(), *c.duration);
+        }
+    }
+}

@@ -1,0 +1,12 @@
+#include "support/ToneMovie.h"
+
+#include <cstdlib>
+
+bool WriteToneMovie(const std::string& path, double seconds)
+{
+    if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0)
+        return false;
+    const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:duration="
+        + std::to_string(seconds) + " -c:a pcm_s16be -f mov '" + path + "'";
+    return std::system(command.c_str()) == 0;
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+/// Writes a QuickTime movie holding `seconds` of a 440 Hz tone as 16-bit big-endian PCM, the format of
+/// the program's own recordings. False when ffmpeg is not installed or fails.
+bool WriteToneMovie(const std::string& path, double seconds);
