@@ -45,14 +45,13 @@ void onSignal(int)
     [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
 }
 
-void closeFrontWindow()
+// A signal asks the windows to close as the window manager would, oldest first, hidden ones too; the
+// first that refuses (a main window that saves and fades out first) keeps the program running.
+void closeWindows()
 {
-    for (Window* window : OpenWindows()) {
-        if (window->Visible()) {
-            window->Close();
+    for (Window* window : OpenWindows())
+        if (!window->Close())
             return;
-        }
-    }
     Quit();
 }
 
@@ -64,7 +63,7 @@ void installSignalHandlers()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char byte;
         if (::read(g_signalPipe[0], &byte, 1) == 1)
-            RaiseEvent("Signal", closeFrontWindow);
+            RaiseEvent("Signal", closeWindows);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
