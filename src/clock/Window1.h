@@ -118,6 +118,17 @@ public:
     Ref<MenuItem> UntitledMenu0();
     Ref<MenuItem> EditUndo();
 
+    // Sizes, fades and the interface choice.
+    void ResizeWindow(std::int32_t percent, bool withDigital);
+    void FadeIn();
+    void FadeOut();
+    void WindowFadeInTimer_Action();
+    void WindowFadeOutTimer_Action();
+    void QuitFadeTimer_Action();
+    void ChangeInterface(bool lessComplex);
+    bool InterfaceMore_Action();
+    bool InterfaceLess_Action();
+
     // Window events.
     void Event_Open() override;
 

@@ -110,10 +110,13 @@ void Window1::CreateControls0()
 
     WindowFadeInTimer = NewControl<::Timer>("WindowFadeInTimer");
     timer(*WindowFadeInTimer, 0, 100);
+    WindowFadeInTimer->OnAction = [this] { WindowFadeInTimer_Action(); };
     WindowFadeOutTimer = NewControl<::Timer>("WindowFadeOutTimer");
     timer(*WindowFadeOutTimer, 0, 50);
+    WindowFadeOutTimer->OnAction = [this] { WindowFadeOutTimer_Action(); };
     QuitFadeTimer = NewControl<::Timer>("QuitFadeTimer");
     timer(*QuitFadeTimer, 0, 100);
+    QuitFadeTimer->OnAction = [this] { QuitFadeTimer_Action(); };
     Timer2 = NewControl<::Timer>("Timer2");
     timer(*Timer2, 0, 3000);
     Timer3 = NewControl<::Timer>("Timer3");

@@ -34,8 +34,9 @@ Ref<MenuItem> Window1::EditUndo() { return menuItem("EditUndo"); }
 
 void Window1::AddMenuHandlers()
 {
-    // Each handler is registered under its item's name as soon as it exists, in this order:
-    // ViewHideDigital, View75pc, View50pc, View100pc, twelvehr, twentyfourhr, DisplayTellTheTime,
-    // DisplayTimeofDayTOD, TimeNewTime, TimeSpeakTheTime, InterfaceMore, InterfaceLess,
-    // AnalogueClockNormal, AnalogueClockRoman.
+    // Registered under the item's name, in this order: ViewHideDigital, View75pc, View50pc, View100pc,
+    // twelvehr, twentyfourhr, DisplayTellTheTime, DisplayTimeofDayTOD, TimeNewTime, TimeSpeakTheTime,
+    // InterfaceMore, InterfaceLess, AnalogueClockNormal, AnalogueClockRoman; each as soon as it exists.
+    AddMenuHandler("InterfaceMore", [this] { return InterfaceMore_Action(); });
+    AddMenuHandler("InterfaceLess", [this] { return InterfaceLess_Action(); });
 }

@@ -1,0 +1,40 @@
+#include "app/Preferences.h"
+
+#include "framework/BinaryStream.h"
+#include "framework/Convert.h"
+
+namespace {
+// A field the file is too short to hold keeps its first-run value, so an empty or cut-short file
+// starts like a first run as far as it goes; nothing is shown, as for any other damage.
+bool readBoolean(BinaryStream& stream, bool fallback)
+{
+    // Any byte other than 0 reads as True.
+    const bool value = stream.ReadBoolean();
+    return stream.EndOfFile() ? fallback : value;
+}
+}
+
+Preferences ReadPreferences(BinaryStream& stream)
+{
+    const Preferences defaults;
+    Preferences read;
+    // The one saturating conversion: 75.5 gives 75, 1e30 and infinity the Int32 limits, NaN 0. A size
+    // other than 50, 75 or 100 is kept as it is; the window ignores it and the next save writes it back.
+    const float size = stream.ReadSingle();
+    read.percent = stream.EndOfFile() ? defaults.percent : ToInt32(size);
+    read.displayDigital = readBoolean(stream, defaults.displayDigital);
+    read.show24hrclock = readBoolean(stream, defaults.show24hrclock);
+    read.HasComplexInterface = readBoolean(stream, defaults.HasComplexInterface);
+    read.roman = readBoolean(stream, defaults.roman);
+    // Bytes after the eighth are ignored; the next save writes eight.
+    return read;
+}
+
+void WritePreferences(BinaryStream& stream, const Preferences& preferences)
+{
+    stream.WriteSingle(static_cast<float>(preferences.percent));
+    stream.WriteBoolean(preferences.displayDigital);
+    stream.WriteBoolean(preferences.show24hrclock);
+    stream.WriteBoolean(preferences.HasComplexInterface);
+    stream.WriteBoolean(preferences.roman);
+}
