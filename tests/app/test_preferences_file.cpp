@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Window2.h"
+#include "clock/Window1.h"
+#include "framework/Runtime.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class PreferencesTest : public ProgramFixture {
+protected:
+    std::string prefsPath() const { return PreferencesFolder() + "/HoravelPrefs"; }
+
+    void writePrefs(const Bytes& bytes) const
+    {
+        std::ofstream(prefsPath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    Bytes readPrefs() const
+    {
+        std::ifstream in(prefsPath(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::vector<std::string> folderEntries() const
+    {
+        std::vector<std::string> names;
+        for (const QString& name : QDir(QString::fromStdString(PreferencesFolder()))
+                                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            names.push_back(name.toStdString());
+        return names;
+    }
+
+    /// The program's start as far as the application object goes: the main window, then App's Open.
+    Ref<class Window1> start()
+    {
+        CreateApp();
+        auto window = Window1();
+        App()->Event_Open();
+        return window;
+    }
+};
+
+std::vector<bool> sizeMarks(class Window1& window)
+{
+    return {window.View100pc()->Checked(), window.View75pc()->Checked(), window.View50pc()->Checked()};
+}
+
+TEST_F(PreferencesTest, FirstRunTakesTheDefaultsAndWritesNothing)
+{
+    auto window = start();
+
+    EXPECT_EQ(window->percent, 75);
+    EXPECT_TRUE(window->displayDigital);
+    EXPECT_FALSE(window->show24hrclock);
+    EXPECT_TRUE(window->HasComplexInterface);
+    EXPECT_FALSE(window->roman);
+
+    EXPECT_EQ(window->Width(), 1050);
+    EXPECT_EQ(window->Height(), 617);
+    EXPECT_TRUE(window->Canvas1->Visible());
+    EXPECT_EQ(sizeMarks(*window), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(window->BevelButton2->MenuValue(), 1);
+    EXPECT_EQ(window->BevelButton2->Caption(), "Size: 75%");
+    EXPECT_TRUE(window->CheckBox3->Value());
+    EXPECT_EQ(window->ViewHideDigital()->Text(), "Hide Digital");
+    EXPECT_FALSE(window->CheckBox2->Value());
+    EXPECT_TRUE(window->twelvehr()->Checked());
+    EXPECT_FALSE(window->twentyfourhr()->Checked());
+    EXPECT_TRUE(window->InterfaceLess()->Checked());
+    EXPECT_FALSE(window->InterfaceMore()->Checked());
+    EXPECT_TRUE(window->NewTimeButtonLarge->Visible());
+    EXPECT_FALSE(window->NewTimeButtonSmall->Visible());
+
+    EXPECT_FALSE(window->Visible()) << "the main window waits, hidden, for the splash";
+    auto splash = Window2();
+    EXPECT_TRUE(splash->Visible());
+    EXPECT_EQ(splash->FadeInTimer->Mode(), 2);
+    EXPECT_EQ(splash->Timer1->Mode(), 2);
+    EXPECT_EQ(window->numArray.size(), 145u);
+
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(folderEntries().empty()) << "nothing is written before the first close request";
+}
+
+TEST_F(PreferencesTest, DefaultsAreSavedAsEightBytes)
+{
+    start();
+    App()->SavePrefs();
+    EXPECT_EQ(readPrefs(), (Bytes{0x42, 0x96, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00}));
+    EXPECT_TRUE(messages.empty());
+}
+
+struct SavedFile {
+    const char* name;
+    Bytes file;
+    int width, height, popUpRow;
+    bool digitClockBox;
+    const char* hideDigitalText;
+    bool twentyFourHour, moreComplex;
+    std::vector<bool> marks;
+};
+
+const SavedFile kSavedFiles[] = {
+    {"At50WithoutDigital", {0x42, 0x48, 0, 0, 0, 0, 1, 0}, 435, 430, 0, false, "Show Digital", false, false,
+     {false, false, true}},
+    {"At100In24HourMoreComplexRoman", {0x42, 0xc8, 0, 0, 1, 1, 0, 1}, 1400, 805, 2, true, "Hide Digital", true,
+     true, {true, false, false}},
+};
+
+class SavedFileTest : public PreferencesTest, public testing::WithParamInterface<SavedFile> {};
+
+TEST_P(SavedFileTest, ComesBackAtTheNextStartAndIsSavedUnchanged)
+{
+    const SavedFile& c = GetParam();
+    writePrefs(c.file);
+    auto window = start();
+    EXPECT_EQ(window->Width(), c.width);
+    EXPECT_EQ(window->Height(), c.height);
+    EXPECT_EQ(window->BevelButton2->MenuValue(), c.popUpRow);
+    EXPECT_EQ(window->CheckBox3->Value(), c.digitClockBox);
+    EXPECT_EQ(window->Canvas1->Visible(), c.digitClockBox);
+    EXPECT_EQ(window->ViewHideDigital()->Text(), c.hideDigitalText);
+    EXPECT_EQ(window->CheckBox2->Value(), c.twentyFourHour);
+    EXPECT_EQ(window->twentyfourhr()->Checked(), c.twentyFourHour);
+    EXPECT_EQ(window->twelvehr()->Checked(), !c.twentyFourHour);
+    EXPECT_EQ(window->InterfaceMore()->Checked(), c.moreComplex);
+    EXPECT_EQ(window->NewTimeButtonSmall->Visible(), c.moreComplex);
+    EXPECT_EQ(sizeMarks(*window), c.marks);
+
+    App()->SavePrefs();
+    EXPECT_EQ(readPrefs(), c.file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SavedFileTest, testing::ValuesIn(kSavedFiles),
+                         [](const testing::TestParamInfo<SavedFile>& info) { return info.param.name; });
+
+TEST_F(PreferencesTest, EverySaveRewritesTheWholeFileFromTheWindow)
+{
+    auto window = start();
+    App()->SavePrefs();
+    window->percent = 100;
+    window->roman = true;
+    App()->SavePrefs();
+    EXPECT_EQ(readPrefs(), (Bytes{0x42, 0xc8, 0x00, 0x00, 0x01, 0x00, 0x01, 0x01}));
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"HoravelPrefs"}) << "no temporary file is left";
+}
+
+TEST_F(PreferencesTest, PopulateArrayRefillsTheQuizRowsWhateverTheyHeld)
+{
+    std::vector<std::int32_t> expected(145);
+    for (int i = 0; i < 145; ++i)
+        expected[i] = i;
+    const std::vector<std::vector<std::int32_t>> before = {{}, {144}, std::vector<std::int32_t>(289, 7),
+                                                           std::vector<std::int32_t>(400, -1)};
+    CreateApp();
+    auto window = Window1();
+    for (const auto& rows : before) {
+        SCOPED_TRACE(rows.size());
+        window->numArray = rows;
+        App()->PopulateArray();
+        EXPECT_EQ(window->numArray, expected);
+    }
+}
+
+// What a damaged or odd preferences file gives. Every row starts the program with its splash running.
+struct BadFile {
+    const char* name;
+    bool directory; ///< a directory stands in the file's place
+    Bytes bytes;
+    std::int32_t percent;
+    bool displayDigital, show24hrclock, HasComplexInterface, roman;
+    int width, height;
+    const char* caption;
+    bool readMessage;
+};
+
+const char* const kReadMessage = "Unable to read prefs, restoring defaults!";
+
+const BadFile kBadFiles[] = {
+    {"Empty", false, {}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"OneByte", false, {0x42}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"ThreeBytes", false, {0x42, 0x48, 0x00}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"SizeOnly", false, {0x42, 0x48, 0x00, 0x00}, 50, true, false, true, false, 700, 430, "Size: 50%", false},
+    {"SevenBytes", false, {0x42, 0x48, 0, 0, 0, 1, 0}, 50, false, true, false, false, 435, 430, "Size: 50%", false},
+    {"NineBytes", false, {0x42, 0x48, 0, 0, 0, 1, 0, 1, 0xff}, 50, false, true, false, true, 435, 430,
+     "Size: 50%", false},
+    {"Size60", false, {0x42, 0x70, 0, 0, 1, 0, 1, 0}, 60, true, false, true, false, 1400, 800, "Size: 60%", false},
+    {"Size0", false, {0, 0, 0, 0, 1, 0, 1, 0}, 0, true, false, true, false, 1400, 800, "Size: 0%", false},
+    {"SizeMinus75", false, {0xc2, 0x96, 0, 0, 1, 0, 1, 0}, -75, true, false, true, false, 1400, 800, "Size: -75%",
+     false},
+    {"Size75Point5", false, {0x42, 0x97, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%",
+     false},
+    {"Size1e30", false, {0x71, 0x49, 0xf2, 0xca, 1, 0, 1, 0}, 2147483647, true, false, true, false, 1400, 800,
+     "Size: 2147483647%", false},
+    {"SizeNaN", false, {0x7f, 0xc0, 0, 0, 1, 0, 1, 0}, 0, true, false, true, false, 1400, 800, "Size: 0%", false},
+    {"SizeInfinity", false, {0x7f, 0x80, 0, 0, 1, 0, 1, 0}, 2147483647, true, false, true, false, 1400, 800,
+     "Size: 2147483647%", false},
+    {"SizeMinusInfinity", false, {0xff, 0x80, 0, 0, 1, 0, 1, 0}, -2147483647 - 1, true, false, true, false, 1400,
+     800, "Size: -2147483648%", false},
+    {"BooleanBytesOtherThan0And1", false, {0x42, 0x96, 0, 0, 0x02, 0xff, 0x80, 0x00}, 75, true, true, true, false,
+     1050, 617, "Size: 75%", false},
+    {"DirectoryInItsPlace", true, {}, 75, true, false, true, false, 1050, 617, "Size: 75%", true},
+};
+
+class BadPreferencesFileTest : public PreferencesTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadPreferencesFileTest, StartsWithAClearOutcome)
+{
+    const BadFile& c = GetParam();
+    if (c.directory)
+        QDir().mkpath(QString::fromStdString(prefsPath()));
+    else
+        writePrefs(c.bytes);
+
+    auto window = start();
+
+    EXPECT_EQ(window->percent, c.percent);
+    EXPECT_EQ(window->displayDigital, c.displayDigital);
+    EXPECT_EQ(window->show24hrclock, c.show24hrclock);
+    EXPECT_EQ(window->HasComplexInterface, c.HasComplexInterface);
+    EXPECT_EQ(window->roman, c.roman);
+    EXPECT_EQ(window->Width(), c.width);
+    EXPECT_EQ(window->Height(), c.height);
+    EXPECT_EQ(window->BevelButton2->Caption(), c.caption);
+    EXPECT_EQ(messages, c.readMessage ? std::vector<std::string>{kReadMessage} : std::vector<std::string>{});
+    EXPECT_EQ(Window2()->Timer1->Mode(), 2) << "the splash counts as on any start";
+    if (window->Width() == 1400) {
+        EXPECT_EQ(sizeMarks(*window), (std::vector<bool>{true, false, false})) << "as the window's Open left them";
+        EXPECT_EQ(window->BevelButton2->MenuValue(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadPreferencesFileTest, testing::ValuesIn(kBadFiles),
+                         [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+/// Makes every write past `bytes` fail for the process, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+enum class SaveFault { MissingFolder, ReadOnlyFolder, DirectoryInItsPlace, DiskFull };
+
+class FailedSaveTest : public PreferencesTest, public testing::WithParamInterface<SaveFault> {};
+
+TEST_P(FailedSaveTest, TellsTheUserAndLeavesTheOldFileWhole)
+{
+    const Bytes old = {0x42, 0x48, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01};
+    writePrefs(old);
+    start();
+    std::unique_ptr<FileSizeLimit> full;
+    switch (GetParam()) {
+    case SaveFault::MissingFolder:
+        setenv("XDG_CONFIG_HOME", (PreferencesFolder() + "/missing").c_str(), 1);
+        break;
+    case SaveFault::ReadOnlyFolder:
+        setenv("XDG_CONFIG_HOME", "/proc", 1); // read-only even for root
+        break;
+    case SaveFault::DirectoryInItsPlace:
+        std::remove(prefsPath().c_str());
+        QDir().mkpath(QString::fromStdString(prefsPath()));
+        break;
+    case SaveFault::DiskFull:
+        full = std::make_unique<FileSizeLimit>(4);
+        break;
+    }
+
+    App()->SavePrefs();
+    full.reset();
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Unable to write prefs file!"});
+    if (GetParam() == SaveFault::DirectoryInItsPlace) {
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(prefsPath())).isDir());
+    } else {
+        EXPECT_EQ(readPrefs(), old);
+        EXPECT_EQ(folderEntries(), std::vector<std::string>{"HoravelPrefs"}) << "no temporary file is left";
+    }
+}
+
+std::string faultName(const testing::TestParamInfo<SaveFault>& info)
+{
+    const char* const names[] = {"MissingFolder", "ReadOnlyFolder", "DirectoryInItsPlace", "DiskFull"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveTest,
+                         testing::Values(SaveFault::MissingFolder, SaveFault::ReadOnlyFolder,
+                                         SaveFault::DirectoryInItsPlace, SaveFault::DiskFull),
+                         faultName);
+
+TEST_F(PreferencesTest, AnUnwritableFolderStillLetsTheProgramQuit)
+{
+    auto window = start();
+    setenv("XDG_CONFIG_HOME", "/proc", 1);
+    App()->SavePrefs();
+    window->QuitFadeTimer->SetMode(2);
+    for (int tick = 0; tick < 14; ++tick)
+        window->QuitFadeTimer->Fire();
+    EXPECT_TRUE(window->FadeOutDone);
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(), "Unable to write prefs file!");
+}
+
+} // namespace
