@@ -23,6 +23,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
+        CreateApp(); // quitting saves the preferences through it
         window = Window1();
     }
 
