@@ -131,6 +131,10 @@ public:
 
     // Window events.
     void Event_Open() override;
+    void Event_EnableMenuItems() override;
+    void Event_Activate() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    void Event_Close() override;
 
     /// Fills the half-day table, the spoken times and the questions (the last step of Open).
     void FillLessonTables();

@@ -129,12 +129,16 @@ namespace SpecialFolder {
 Ref<FolderItem> Preferences()
 {
     // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG base directory rules say.
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return New<FolderItem>(config);
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return New<FolderItem>((fs::path(home) / ".config").string());
-    return nullptr;
+    std::string folder;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+        folder = config;
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        folder = (fs::path(home) / ".config").string();
+    else
+        return nullptr;
+    // A new account may not have the folder yet; the desktop's preferences folder always exists.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return New<FolderItem>(folder);
 }
 }

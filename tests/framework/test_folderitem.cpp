@@ -120,17 +120,19 @@ TEST(FolderItem, ParentClimbsToTheRootAndStops)
     }
 }
 
-TEST(SpecialFolder, PreferencesFollowXdgConfigHomeElseHome)
+TEST(SpecialFolder, PreferencesFollowXdgConfigHomeElseHomeAndAreMadeWhenMissing)
 {
+    QTemporaryDir temp;
+    const std::string root = temp.path().toStdString();
     struct Case {
         const char* name;
         std::optional<std::string> xdg, home;
         std::optional<std::string> expected;
     } cases[] = {
-        {"XDG_CONFIG_HOME set", "/tmp/xdg", "/home/kid", "/tmp/xdg"},
-        {"XDG_CONFIG_HOME unset", std::nullopt, "/home/kid", "/home/kid/.config"},
-        {"XDG_CONFIG_HOME empty", "", "/home/kid", "/home/kid/.config"},
-        {"XDG_CONFIG_HOME relative", "xdg", "/home/kid", "/home/kid/.config"},
+        {"XDG_CONFIG_HOME set", root + "/xdg", root + "/kid", root + "/xdg"},
+        {"XDG_CONFIG_HOME unset", std::nullopt, root + "/kid", root + "/kid/.config"},
+        {"XDG_CONFIG_HOME empty", "", root + "/kid", root + "/kid/.config"},
+        {"XDG_CONFIG_HOME relative", "xdg", root + "/kid", root + "/kid/.config"},
         {"no HOME either", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -141,6 +143,7 @@ TEST(SpecialFolder, PreferencesFollowXdgConfigHomeElseHome)
         ASSERT_EQ(static_cast<bool>(folder), c.expected.has_value());
         if (c.expected) {
             EXPECT_EQ(folder->NativePath(), *c.expected);
+            EXPECT_TRUE(folder->Directory()) << "a new account's folder is made";
         }
     }
 }

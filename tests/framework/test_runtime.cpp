@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QDir>
 
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,4 +127,27 @@ TEST_F(RuntimeTest, ResourcesFolderIsFoundBesideTheExecutablesFolder)
 
     SetExecutableFileForTesting("/horavel");
     EXPECT_THROW(GetApplicationBundleResources(), NilObjectException) << "the root has no parent";
+}
+
+TEST_F(RuntimeTest, TerminationSignalBecomesACloseRequest)
+{
+    struct MainWindow : Window {
+        MainWindow() : Window("MainWindow") {}
+        int requests = 0;
+        bool Event_CancelClose(bool) override { return ++requests == 1; } // refuses the first, like a fade
+        void Event_Close() override { Quit(); }
+    };
+    struct SignallingApp : Application {
+        void Event_Open() override
+        {
+            std::raise(SIGTERM);
+            std::raise(SIGINT);
+        }
+    };
+    auto window = ImplicitInstance<MainWindow>("MainWindow");
+    RegisterAppObject(New<SignallingApp>());
+    RuntimeRun(); // returns once the second signal's close request is allowed
+    EXPECT_EQ(window->requests, 2);
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(RuntimeExit(), 0);
 }
