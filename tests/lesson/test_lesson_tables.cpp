@@ -61,8 +61,10 @@ TEST_F(LessonTablesTest, MissingSpokenTimeEmptiesOnlyItsEntry)
 
     auto window = Window1();
     EXPECT_TRUE(window->TimeMovie[37].IsNil());
-    for (int k = 0; k <= 287; ++k)
-        if (k != 37)
+    for (int k = 0; k <= 287; ++k) {
+        if (k != 37) {
             EXPECT_FALSE(window->TimeMovie[k].IsNil()) << k;
+        }
+    }
     EXPECT_FALSE(window->QuestionArray[5].IsNil());
 }
