@@ -91,8 +91,9 @@ void RectControl::applyFont()
     QFont font = QApplication::font();
     if (m_font != "System")
         font.setFamily(QString::fromStdString(m_font));
+    // Sizes are the design's pixels, as in Graphics, so small controls keep their text inside them.
     if (m_textSize > 0)
-        font.setPointSizeF(m_textSize);
+        font.setPixelSize(std::max(1, static_cast<int>(m_textSize + 0.5)));
     font.setBold(m_bold);
     m_widget->setFont(font);
 }
