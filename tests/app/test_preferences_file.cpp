@@ -17,6 +17,7 @@
 #include "clock/Window1.h"
 #include "framework/Runtime.h"
 #include "support/ProgramFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -250,29 +251,7 @@ TEST_P(BadPreferencesFileTest, StartsWithAClearOutcome)
 INSTANTIATE_TEST_SUITE_P(Files, BadPreferencesFileTest, testing::ValuesIn(kBadFiles),
                          [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
-/// Makes every write past `bytes` fail for the process, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-enum class SaveFault { MissingFolder, ReadOnlyFolder, DirectoryInItsPlace, DiskFull };
+enum class SaveFault { FolderCannotBeMade, ReadOnlyFolder, DirectoryInItsPlace, DiskFull };
 
 class FailedSaveTest : public PreferencesTest, public testing::WithParamInterface<SaveFault> {};
 
@@ -283,8 +262,8 @@ TEST_P(FailedSaveTest, TellsTheUserAndLeavesTheOldFileWhole)
     start();
     std::unique_ptr<FileSizeLimit> full;
     switch (GetParam()) {
-    case SaveFault::MissingFolder:
-        setenv("XDG_CONFIG_HOME", (PreferencesFolder() + "/missing").c_str(), 1);
+    case SaveFault::FolderCannotBeMade:
+        setenv("XDG_CONFIG_HOME", (prefsPath() + "/inside-a-file").c_str(), 1);
         break;
     case SaveFault::ReadOnlyFolder:
         setenv("XDG_CONFIG_HOME", "/proc", 1); // read-only even for root
@@ -312,14 +291,24 @@ TEST_P(FailedSaveTest, TellsTheUserAndLeavesTheOldFileWhole)
 
 std::string faultName(const testing::TestParamInfo<SaveFault>& info)
 {
-    const char* const names[] = {"MissingFolder", "ReadOnlyFolder", "DirectoryInItsPlace", "DiskFull"};
+    const char* const names[] = {"FolderCannotBeMade", "ReadOnlyFolder", "DirectoryInItsPlace", "DiskFull"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveTest,
-                         testing::Values(SaveFault::MissingFolder, SaveFault::ReadOnlyFolder,
+                         testing::Values(SaveFault::FolderCannotBeMade, SaveFault::ReadOnlyFolder,
                                          SaveFault::DirectoryInItsPlace, SaveFault::DiskFull),
                          faultName);
+
+TEST_F(PreferencesTest, AMissingPreferencesFolderIsMadeOnANewAccount)
+{
+    start();
+    const std::string folder = PreferencesFolder() + "/new-account/.config";
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    App()->SavePrefs();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QFileInfo(QString::fromStdString(folder + "/HoravelPrefs")).size(), 8);
+}
 
 TEST_F(PreferencesTest, AnUnwritableFolderStillLetsTheProgramQuit)
 {

@@ -10,6 +10,7 @@
 
 #include "framework/BinaryStream.h"
 #include "framework/FolderItem.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -28,28 +29,6 @@ void WriteAll(const std::string& path, const Bytes& bytes)
 
 /// The names in the folder: a created file leaves no temporary file behind.
 QStringList Entries(const QTemporaryDir& dir) { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-/// Makes every write past `bytes` fail for the process, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 class BinaryStreamTest : public testing::Test {
 protected:
