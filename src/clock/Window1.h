@@ -129,6 +129,20 @@ public:
     bool InterfaceMore_Action();
     bool InterfaceLess_Action();
 
+    // The display options and the size commands.
+    void CheckBox3_Action();
+    bool ViewHideDigital_Action();
+    void CheckBox2_Action();
+    bool twelvehr_Action();
+    bool twentyfourhr_Action();
+    bool AnalogueClockNormal_Action();
+    bool AnalogueClockRoman_Action();
+    void BevelButton2_Open();
+    void BevelButton2_Action();
+    bool View50pc_Action();
+    bool View75pc_Action();
+    bool View100pc_Action();
+
     // Window events.
     void Event_Open() override;
     void Event_EnableMenuItems() override;

@@ -152,6 +152,8 @@ void Window1::CreateControls0()
     BevelButton2 = NewControl<BevelButton>("BevelButton2");
     place(*BevelButton2, 1032, 775, 112, 18, false, GroupBox3.get());
     bevelButton(*BevelButton2, "Size", 2);
+    BevelButton2->OnAction = [this] { BevelButton2_Action(); };
+    BevelButton2->OnOpen = [this] { BevelButton2_Open(); };
 
     MoviePlayer1 = NewControl<MoviePlayer>("MoviePlayer1");
     place(*MoviePlayer1, 1038, 826, 100, 58, false);
@@ -174,10 +176,12 @@ void Window1::CreateControls0()
     CheckBox3 = NewControl<CheckBox>("CheckBox3");
     place(*CheckBox3, 1159, 755, 110, 20, true, GroupBox2.get());
     checkBox(*CheckBox3, "Show Digit Clock", true);
+    CheckBox3->OnAction = [this] { CheckBox3_Action(); };
 
     CheckBox2 = NewControl<CheckBox>("CheckBox2");
     place(*CheckBox2, 1159, 777, 110, 14, true, GroupBox2.get());
     checkBox(*CheckBox2, "Show 24hr Clock", false);
+    CheckBox2->OnAction = [this] { CheckBox2_Action(); };
 
     NewTimeButtonLarge = NewControl<PushButton>("NewTimeButtonLarge");
     place(*NewTimeButtonLarge, 1157, 754, 109, 37, true, GroupBox2.get());

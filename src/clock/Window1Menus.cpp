@@ -37,6 +37,14 @@ void Window1::AddMenuHandlers()
     // Registered under the item's name, in this order: ViewHideDigital, View75pc, View50pc, View100pc,
     // twelvehr, twentyfourhr, DisplayTellTheTime, DisplayTimeofDayTOD, TimeNewTime, TimeSpeakTheTime,
     // InterfaceMore, InterfaceLess, AnalogueClockNormal, AnalogueClockRoman; each as soon as it exists.
+    AddMenuHandler("ViewHideDigital", [this] { return ViewHideDigital_Action(); });
+    AddMenuHandler("View75pc", [this] { return View75pc_Action(); });
+    AddMenuHandler("View50pc", [this] { return View50pc_Action(); });
+    AddMenuHandler("View100pc", [this] { return View100pc_Action(); });
+    AddMenuHandler("twelvehr", [this] { return twelvehr_Action(); });
+    AddMenuHandler("twentyfourhr", [this] { return twentyfourhr_Action(); });
     AddMenuHandler("InterfaceMore", [this] { return InterfaceMore_Action(); });
     AddMenuHandler("InterfaceLess", [this] { return InterfaceLess_Action(); });
+    AddMenuHandler("AnalogueClockNormal", [this] { return AnalogueClockNormal_Action(); });
+    AddMenuHandler("AnalogueClockRoman", [this] { return AnalogueClockRoman_Action(); });
 }
