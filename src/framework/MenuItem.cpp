@@ -9,7 +9,14 @@
 #include "framework/PaintTarget.h"
 #include "framework/Picture.h"
 
-MenuItem::MenuItem() : m_action(std::make_unique<QAction>()) {}
+MenuItem::MenuItem() : m_action(std::make_unique<QAction>())
+{
+    // Qt flips a checkable action when it is chosen; the check mark is the program's to set.
+    QObject::connect(m_action.get(), &QAction::toggled, m_action.get(), [this](bool checked) {
+        if (checked != m_checked)
+            m_action->setChecked(m_checked);
+    });
+}
 
 MenuItem::~MenuItem()
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QTest>
 
 #include "framework/Controls.h"
@@ -87,6 +88,16 @@ TEST(Menu, ChosenItemAndShortcutCallTheHandlerRegisteredUnderItsName)
     EXPECT_EQ(window.newCount, 2);
     EXPECT_EQ(window.deepCount, 1);
     EXPECT_GE(window.enableCount, 4);
+}
+
+TEST(Menu, ChoosingACheckedItemLeavesItsMarkToTheProgram)
+{
+    auto bar = sampleBar();
+    auto item = bar->Lookup("FileNew");
+    item->SetChecked(true);
+    item->Action()->trigger();
+    EXPECT_TRUE(item->Action()->isChecked());
+    EXPECT_TRUE(item->Checked());
 }
 
 TEST(Timer, ModesAndPeriods)
