@@ -6,10 +6,17 @@
 #include <cmath>
 
 #include "framework/Convert.h"
+#include "framework/GlyphImages.h"
 #include "framework/PaintTarget.h"
 #include "framework/Picture.h"
 
 namespace {
+
+std::function<void(const GraphicsCall&)>& recorder()
+{
+    static std::function<void(const GraphicsCall&)> instance;
+    return instance;
+}
 
 QColor toQColor(Color c)
 {
@@ -41,6 +48,18 @@ Graphics::Graphics(std::shared_ptr<PaintTarget> target) : m_target(std::move(tar
 
 Graphics::~Graphics() = default;
 
+void Graphics::SetRecorder(std::function<void(const GraphicsCall&)> recorder)
+{
+    ::recorder() = std::move(recorder);
+}
+
+void Graphics::record(const char* name, std::initializer_list<int> args, const std::string& text,
+                      const Picture* picture) const
+{
+    if (::recorder())
+        ::recorder()({this, name, args, text, picture, m_foreColor, m_penWidth, m_penHeight, m_textFont, m_textSize});
+}
+
 int Graphics::Width() const
 {
     return m_target->width();
@@ -53,6 +72,7 @@ int Graphics::Height() const
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 {
+    record("DrawLine", {x1, y1, x2, y2});
     QPainter& p = m_target->painter();
     p.setPen(QPen(toQColor(m_foreColor), std::max(m_penWidth, m_penHeight), Qt::SolidLine, Qt::SquareCap,
                   Qt::MiterJoin));
@@ -63,6 +83,7 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2)
 
 void Graphics::FillOval(int x, int y, int width, int height)
 {
+    record("FillOval", {x, y, width, height});
     QPainter& p = m_target->painter();
     p.setPen(Qt::NoPen);
     p.setBrush(toQColor(m_foreColor));
@@ -72,16 +93,24 @@ void Graphics::FillOval(int x, int y, int width, int height)
 
 void Graphics::FillRect(int x, int y, int width, int height)
 {
+    record("FillRect", {x, y, width, height});
     m_target->painter().fillRect(QRect(x, y, width, height), toQColor(m_foreColor));
     m_target->changed();
 }
 
 void Graphics::DrawRect(int x, int y, int width, int height)
 {
-    DrawRoundRect(x, y, width, height, 0, 0);
+    record("DrawRect", {x, y, width, height});
+    roundRect(x, y, width, height, 0, 0);
 }
 
 void Graphics::DrawRoundRect(int x, int y, int width, int height, int ovalWidth, int ovalHeight)
+{
+    record("DrawRoundRect", {x, y, width, height, ovalWidth, ovalHeight});
+    roundRect(x, y, width, height, ovalWidth, ovalHeight);
+}
+
+void Graphics::roundRect(int x, int y, int width, int height, int ovalWidth, int ovalHeight)
 {
     QPainter& p = m_target->painter();
     const int pen = std::max(m_penWidth, m_penHeight);
@@ -96,20 +125,28 @@ void Graphics::DrawRoundRect(int x, int y, int width, int height, int ovalWidth,
 
 void Graphics::ClearRect(int x, int y, int width, int height)
 {
+    record("ClearRect", {x, y, width, height});
     QPainter& p = m_target->painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.fillRect(QRect(x, y, width, height), Qt::transparent);
     p.restore();
+    m_target->markTranslucent();
     m_target->changed();
 }
 
 void Graphics::DrawString(const std::string& text, int x, int y)
 {
+    record("DrawString", {x, y}, text);
     QPainter& p = m_target->painter();
-    p.setFont(fontFor(m_textFont, m_textSize, m_bold));
-    p.setPen(toQColor(m_foreColor));
-    p.drawText(QPointF(x, y), QString::fromStdString(text));
+    const QFont font = fontFor(m_textFont, m_textSize, m_bold);
+    if (font.pixelSize() >= kLargeTextPixelSize) {
+        DrawTextFromGlyphImages(p, font, toQColor(m_foreColor), QPointF(x, y), QString::fromStdString(text));
+    } else {
+        p.setFont(font);
+        p.setPen(toQColor(m_foreColor));
+        p.drawText(QPointF(x, y), QString::fromStdString(text));
+    }
     m_target->changed();
 }
 
@@ -120,26 +157,32 @@ int Graphics::StringWidth(const std::string& text) const
 
 void Graphics::DrawPicture(const Ref<Picture>& picture, int x, int y)
 {
-    const QImage image = imageOf(*picture);
-    m_target->painter().drawImage(QPoint(x, y), image);
+    record("DrawPicture", {x, y}, {}, picture.get());
+    Picture& source = *picture;
+    if (source.HasMask())
+        m_target->drawMasked(source.Target().image(), source.Mask()->Target().image(), x, y);
+    else if (source.Target().opaque())
+        m_target->copyOpaque(source.Target().image(), x, y);
+    else
+        m_target->painter().drawImage(QPoint(x, y), source.Target().image());
     m_target->changed();
 }
 
 void Graphics::DrawPicture(const Ref<Picture>& picture, int x, int y, int width, int height,
                            int sx, int sy, int sw, int sh)
 {
+    record("DrawPicture", {x, y, width, height, sx, sy, sw, sh}, {}, picture.get());
     if (width <= 0 || height <= 0 || sw <= 0 || sh <= 0)
         return;
-    const QImage image = imageOf(*picture);
-    QPainter& p = m_target->painter();
-    if (width < sw || height < sh) {
-        // Bilinear sampling skips source pixels when shrinking; QImage's smooth scaling averages them.
-        p.drawImage(QPoint(x, y), image.copy(sx, sy, sw, sh).scaled(width, height, Qt::IgnoreAspectRatio,
-                                                                  Qt::SmoothTransformation));
-    } else {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QRect(x, y, width, height), image, QRect(sx, sy, sw, sh));
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    }
+    Picture& source = *picture;
+    const QRect area(sx, sy, sw, sh);
+    const QSize size(width, height);
+    // Held by value, so that a picture drawn onto itself still reads its pixels as they were.
+    const QImage scaled = source.HasMask() ? PaintTarget(imageOf(source)).scaledCopy(area, size)
+                                           : source.Target().scaledCopy(area, size);
+    if (!source.HasMask() && source.Target().opaque())
+        m_target->copyOpaque(scaled, x, y);
+    else
+        m_target->painter().drawImage(QPoint(x, y), scaled);
     m_target->changed();
 }

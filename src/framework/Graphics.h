@@ -1,12 +1,29 @@
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Color.h"
 #include "framework/Ref.h"
 
+class Graphics;
 class PaintTarget;
 class Picture;
+
+/// One drawing call as a test sees it: where it went, what it was, and the state it drew with.
+struct GraphicsCall {
+    const Graphics* graphics;
+    std::string name;       ///< "DrawLine", "FillOval", "DrawString", "DrawPicture", ...
+    std::vector<int> args;  ///< its numbers, in the order of the call
+    std::string text;       ///< DrawString's text
+    const Picture* picture; ///< DrawPicture's picture
+    Color foreColor;
+    int penWidth, penHeight;
+    std::string textFont;
+    double textSize;
+};
 
 /// Draws on a picture, a canvas, a window or the dock tile. Sizes and positions are in pixels.
 class Graphics {
@@ -48,7 +65,15 @@ public:
     void DrawPicture(const Ref<Picture>& picture, int x, int y, int width, int height,
                      int sx, int sy, int sw, int sh);
 
+    /// Tests: every drawing call on any Graphics is handed to the recorder before it draws; an empty
+    /// function stops the recording.
+    static void SetRecorder(std::function<void(const GraphicsCall&)> recorder);
+
 private:
+    void record(const char* name, std::initializer_list<int> args, const std::string& text = {},
+                const Picture* picture = nullptr) const;
+    void roundRect(int x, int y, int width, int height, int ovalWidth, int ovalHeight);
+
     std::shared_ptr<PaintTarget> m_target;
     Color m_foreColor;
     int m_penWidth = 1;
