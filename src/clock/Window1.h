@@ -143,6 +143,20 @@ public:
     bool View75pc_Action();
     bool View100pc_Action();
 
+    // The quiz: New Time, Speak The Time with the prompt chain, and the mode switch.
+    void NewTimeButtonSmall_Action();
+    void NewTimeButtonLarge_Action();
+    bool TimeNewTime_Action();
+    void SpeakTheTimeButton_Action();
+    void SpeakTheTimeButtonLarge_Action();
+    bool TimeSpeakTheTime_Action();
+    void QuestionPlayer_Stop();
+    void MoviePlayer1_Stop();
+    void Timer2_Action();
+    void BevelButton1_Action();
+    bool DisplayTellTheTime_Action();
+    bool DisplayTimeofDayTOD_Action();
+
     // Window events.
     void Event_Open() override;
     void Event_EnableMenuItems() override;

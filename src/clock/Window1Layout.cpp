@@ -98,6 +98,7 @@ void Window1::CreateControls0()
     QuestionPlayer->SetMovie(TellingTheTimeIsFun());
     place(*QuestionPlayer, 573, 603, 100, 100, false, cvs.get());
     QuestionPlayer->SetController(0);
+    QuestionPlayer->OnStop = [this] { QuestionPlayer_Stop(); };
 
     PTNWBPlayer = NewControl<MoviePlayer>("PTNWBPlayer");
     PTNWBPlayer->SetMovie(PressTheNewWordButton());
@@ -119,6 +120,7 @@ void Window1::CreateControls0()
     QuitFadeTimer->OnAction = [this] { QuitFadeTimer_Action(); };
     Timer2 = NewControl<::Timer>("Timer2");
     timer(*Timer2, 0, 3000);
+    Timer2->OnAction = [this] { Timer2_Action(); };
     Timer3 = NewControl<::Timer>("Timer3");
     timer(*Timer3, 2, 750);
 
@@ -129,14 +131,17 @@ void Window1::CreateControls0()
     NewTimeButtonSmall = NewControl<PushButton>("NewTimeButtonSmall");
     place(*NewTimeButtonSmall, 1280, 753, 110, 14, true, GroupBox1.get());
     pushButton(*NewTimeButtonSmall, "New Time (Cmd-N)", true, false);
+    NewTimeButtonSmall->OnAction = [this] { NewTimeButtonSmall_Action(); };
 
     SpeakTheTimeButton = NewControl<PushButton>("SpeakTheTimeButton");
     place(*SpeakTheTimeButton, 1280, 774, 110, 14, true, GroupBox1.get());
     pushButton(*SpeakTheTimeButton, "Speak The Time", true, true);
+    SpeakTheTimeButton->OnAction = [this] { SpeakTheTimeButton_Action(); };
 
     SpeakTheTimeButtonLarge = NewControl<PushButton>("SpeakTheTimeButtonLarge");
     place(*SpeakTheTimeButtonLarge, 1280, 755, 112, 37, true, GroupBox1.get());
     pushButton(*SpeakTheTimeButtonLarge, "Speak The Time", false, true);
+    SpeakTheTimeButtonLarge->OnAction = [this] { SpeakTheTimeButtonLarge_Action(); };
 
     Canvas5 = NewControl<Canvas>("Canvas5");
     place(*Canvas5, 1280, 756, 112, 36, true, GroupBox1.get());
@@ -148,6 +153,7 @@ void Window1::CreateControls0()
     BevelButton1 = NewControl<BevelButton>("BevelButton1");
     place(*BevelButton1, 1032, 754, 112, 18, false, GroupBox3.get());
     bevelButton(*BevelButton1, "Tell The Time", 0);
+    BevelButton1->OnAction = [this] { BevelButton1_Action(); };
 
     BevelButton2 = NewControl<BevelButton>("BevelButton2");
     place(*BevelButton2, 1032, 775, 112, 18, false, GroupBox3.get());
@@ -158,6 +164,7 @@ void Window1::CreateControls0()
     MoviePlayer1 = NewControl<MoviePlayer>("MoviePlayer1");
     place(*MoviePlayer1, 1038, 826, 100, 58, false);
     MoviePlayer1->SetController(2);
+    MoviePlayer1->OnStop = [this] { MoviePlayer1_Stop(); };
 
     MoviePlayer2 = NewControl<MoviePlayer>("MoviePlayer2");
     MoviePlayer2->SetMovie(learnTime());
@@ -186,6 +193,7 @@ void Window1::CreateControls0()
     NewTimeButtonLarge = NewControl<PushButton>("NewTimeButtonLarge");
     place(*NewTimeButtonLarge, 1157, 754, 109, 37, true, GroupBox2.get());
     pushButton(*NewTimeButtonLarge, "New Time", false, false);
+    NewTimeButtonLarge->OnAction = [this] { NewTimeButtonLarge_Action(); };
 
     Canvas4 = NewControl<Canvas>("Canvas4");
     place(*Canvas4, 1157, 755, 109, 36, true, GroupBox2.get());

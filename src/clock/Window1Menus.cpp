@@ -43,6 +43,10 @@ void Window1::AddMenuHandlers()
     AddMenuHandler("View100pc", [this] { return View100pc_Action(); });
     AddMenuHandler("twelvehr", [this] { return twelvehr_Action(); });
     AddMenuHandler("twentyfourhr", [this] { return twentyfourhr_Action(); });
+    AddMenuHandler("DisplayTellTheTime", [this] { return DisplayTellTheTime_Action(); });
+    AddMenuHandler("DisplayTimeofDayTOD", [this] { return DisplayTimeofDayTOD_Action(); });
+    AddMenuHandler("TimeNewTime", [this] { return TimeNewTime_Action(); });
+    AddMenuHandler("TimeSpeakTheTime", [this] { return TimeSpeakTheTime_Action(); });
     AddMenuHandler("InterfaceMore", [this] { return InterfaceMore_Action(); });
     AddMenuHandler("InterfaceLess", [this] { return InterfaceLess_Action(); });
     AddMenuHandler("AnalogueClockNormal", [this] { return AnalogueClockNormal_Action(); });
