@@ -164,6 +164,14 @@ public:
     bool Event_CancelClose(bool appQuitting) override;
     void Event_Close() override;
 
+    // The clock tick, the flash tick, the highlight frames and the window backdrop.
+    void Timer1_Action();
+    void Timer3_Action();
+    void Canvas3_Paint(Graphics& g);
+    void Canvas4_Paint(Graphics& g);
+    void Canvas5_Paint(Graphics& g);
+    void Event_Paint(Graphics& g) override;
+
     /// Fills the half-day table, the spoken times and the questions (the last step of Open).
     void FillLessonTables();
 

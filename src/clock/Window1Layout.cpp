@@ -87,12 +87,14 @@ void Window1::CreateControls0()
     // Each control: created and named, given its design-time movie or backdrop, laid out, then bound.
     Canvas3 = NewControl<Canvas>("Canvas3");
     place(*Canvas3, 1025, 748, 123, 48, true);
+    Canvas3->OnPaint = [this](Graphics& g) { Canvas3_Paint(g); };
 
     cvs = NewControl<Canvas>("cvs");
     place(*cvs, 0, 0, 750, 750, false);
 
     Timer1 = NewControl<::Timer>("Timer1");
     timer(*Timer1, 2, 250);
+    Timer1->OnAction = [this] { Timer1_Action(); };
 
     QuestionPlayer = NewControl<MoviePlayer>("QuestionPlayer");
     QuestionPlayer->SetMovie(TellingTheTimeIsFun());
@@ -123,6 +125,7 @@ void Window1::CreateControls0()
     Timer2->OnAction = [this] { Timer2_Action(); };
     Timer3 = NewControl<::Timer>("Timer3");
     timer(*Timer3, 2, 750);
+    Timer3->OnAction = [this] { Timer3_Action(); };
 
     GroupBox1 = NewControl<GroupBox>("GroupBox1");
     place(*GroupBox1, 1276, 750, 120, 47, true);
@@ -145,6 +148,7 @@ void Window1::CreateControls0()
 
     Canvas5 = NewControl<Canvas>("Canvas5");
     place(*Canvas5, 1280, 756, 112, 36, true, GroupBox1.get());
+    Canvas5->OnPaint = [this](Graphics& g) { Canvas5_Paint(g); };
 
     GroupBox3 = NewControl<GroupBox>("GroupBox3");
     place(*GroupBox3, 1028, 750, 120, 47, true);
@@ -197,4 +201,5 @@ void Window1::CreateControls0()
 
     Canvas4 = NewControl<Canvas>("Canvas4");
     place(*Canvas4, 1157, 755, 109, 36, true, GroupBox2.get());
+    Canvas4->OnPaint = [this](Graphics& g) { Canvas4_Paint(g); };
 }
