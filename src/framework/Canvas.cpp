@@ -55,10 +55,19 @@ void Canvas::applyGeometry()
     m_target->resize(std::max(1, Width()), std::max(1, Height()));
 }
 
-void Canvas::Repaint(bool erase)
+void Canvas::Repaint(bool erase, int x, int y, int width, int height)
 {
-    if (erase)
+    const QRect area = QRect(x, y, width, height) & QRect(0, 0, Width(), Height());
+    if (erase && area == QRect(0, 0, Width(), Height())) {
         m_target->clear();
+    } else if (erase && !area.isEmpty()) {
+        QPainter& painter = m_target->painter();
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(area, Qt::transparent);
+        painter.restore();
+        m_target->markTranslucent();
+    }
     RaiseEvent(EventName("Paint"), [this] {
         if (OnPaint)
             OnPaint(*m_graphics);

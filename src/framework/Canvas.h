@@ -20,8 +20,9 @@ public:
     Ref<Picture> Backdrop() const { return m_backdrop; }
     void SetBackdrop(Ref<Picture> picture);
 
-    /// Erases to transparent (the backdrop shows) and raises Paint; the window calls it on Refresh.
-    void Repaint(bool erase);
+    /// Erases the area (canvas coordinates) to transparent, so the backdrop shows there, and raises
+    /// Paint; the window calls it for the part of a refreshed area that the canvas covers.
+    void Repaint(bool erase, int x, int y, int width, int height);
 
     std::function<void(::Graphics&)> OnPaint;
 

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <map>
 #include <set>
 
 #include "framework/Canvas.h"
@@ -115,7 +116,7 @@ struct Window::Impl {
     bool repaintQueued = false;
     bool repaintWindow = false;
     bool eraseWindow = false;
-    std::set<Canvas*> canvasesToRepaint;
+    std::map<Canvas*, QRect> canvasesToRepaint; ///< the area to erase, in window coordinates
     std::set<Canvas*> canvasesToErase;
 };
 
@@ -365,11 +366,15 @@ void Window::RefreshRect(int x, int y, int width, int height, bool erase)
     m->eraseWindow = m->eraseWindow || erase;
     for (const auto& control : m_controls) {
         auto* canvas = dynamic_cast<Canvas*>(control.get());
-        if (canvas && area.intersects(QRect(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height()))) {
-            m->canvasesToRepaint.insert(canvas);
-            if (erase)
-                m->canvasesToErase.insert(canvas);
-        }
+        if (!canvas)
+            continue;
+        const QRect covered = area & QRect(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height());
+        if (covered.isEmpty())
+            continue;
+        QRect& pending = m->canvasesToRepaint[canvas];
+        pending = pending.united(covered);
+        if (erase)
+            m->canvasesToErase.insert(canvas);
     }
     if (!m->repaintQueued) {
         m->repaintQueued = true;
@@ -390,8 +395,11 @@ void Window::RunPendingRepaints()
     // In creation order, so overlapping canvases keep their stacking.
     for (const auto& control : m_controls) {
         auto* canvas = dynamic_cast<Canvas*>(control.get());
-        if (canvas && m->canvasesToRepaint.count(canvas))
-            canvas->Repaint(m->canvasesToErase.count(canvas) > 0);
+        auto pending = canvas ? m->canvasesToRepaint.find(canvas) : m->canvasesToRepaint.end();
+        if (pending != m->canvasesToRepaint.end()) {
+            const QRect local = pending->second.translated(-canvas->Left(), -canvas->Top());
+            canvas->Repaint(m->canvasesToErase.count(canvas) > 0, local.x(), local.y(), local.width(), local.height());
+        }
     }
     m->canvasesToRepaint.clear();
     m->canvasesToErase.clear();

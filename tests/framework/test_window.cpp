@@ -242,4 +242,12 @@ TEST(Canvas, RequestedRepaintErasesThenRaisesPaint)
     const QImage& pixels = canvas->Target().image();
     EXPECT_EQ(pixels.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(pixels.pixelColor(45, 45).alpha(), 0) << "erased before Paint";
+
+    // An area that only touches the canvas erases just the part it covers.
+    canvas->Graphics()->SetForeColor(Color(0x0000ff));
+    canvas->Graphics()->FillRect(40, 40, 10, 10);
+    window.RefreshRect(0, 0, 100, 15, true);
+    DoEvents();
+    EXPECT_EQ(canvas->Target().image().pixelColor(45, 45), QColor(Qt::blue));
+    EXPECT_EQ(paints, 2);
 }
