@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Preferences.h"
 #include "app/Window2.h"
+#include "clock/SizeRows.h"
 #include "clock/Window1.h"
 #include "framework/BinaryStream.h"
 #include "framework/Convert.h"
@@ -51,10 +52,8 @@ void startSplash()
 
 void setSizePopUp(class Window1& window)
 {
-    const int rows[][2] = {{50, 0}, {75, 1}, {100, 2}};
-    for (const auto& [percent, row] : rows)
-        if (window.percent == percent)
-            window.BevelButton2->SetMenuValue(row);
+    if (const auto row = SizeRowOfPercent(window.percent))
+        window.BevelButton2->SetMenuValue(*row);
     window.BevelButton2->SetCaption("Size: " + Str(window.percent) + "%");
 }
 
