@@ -34,9 +34,6 @@ Ref<MenuItem> Window1::EditUndo() { return menuItem("EditUndo"); }
 
 void Window1::AddMenuHandlers()
 {
-    // Registered under the item's name, in this order: ViewHideDigital, View75pc, View50pc, View100pc,
-    // twelvehr, twentyfourhr, DisplayTellTheTime, DisplayTimeofDayTOD, TimeNewTime, TimeSpeakTheTime,
-    // InterfaceMore, InterfaceLess, AnalogueClockNormal, AnalogueClockRoman; each as soon as it exists.
     AddMenuHandler("ViewHideDigital", [this] { return ViewHideDigital_Action(); });
     AddMenuHandler("View75pc", [this] { return View75pc_Action(); });
     AddMenuHandler("View50pc", [this] { return View50pc_Action(); });

@@ -123,6 +123,18 @@ TEST_F(Window1LayoutTest, InitialProperties)
     EXPECT_EQ(window->NewTimeColour, Color(0x000000));
 }
 
+TEST_F(Window1LayoutTest, HandlersAreRegisteredForTheFourteenCommandsOnly)
+{
+    auto window = Window1();
+    const char* served[] = {"ViewHideDigital", "View75pc", "View50pc", "View100pc", "twelvehr", "twentyfourhr",
+                            "DisplayTellTheTime", "DisplayTimeofDayTOD", "TimeNewTime", "TimeSpeakTheTime",
+                            "InterfaceMore", "InterfaceLess", "AnalogueClockNormal", "AnalogueClockRoman"};
+    for (const char* name : served)
+        EXPECT_TRUE(window->HasMenuHandler(name)) << name;
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "ViewMenu", "TimeClock"})
+        EXPECT_FALSE(window->HasMenuHandler(name)) << name;
+}
+
 TEST_F(Window1LayoutTest, MenuItemAccessorsFindTheBarsItems)
 {
     auto window = Window1();
