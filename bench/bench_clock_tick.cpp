@@ -22,15 +22,6 @@
 
 namespace {
 
-struct Layout {
-    int percent, windowWidth, windowHeight, clockSize, digitalLeft, digitalWidth;
-};
-constexpr Layout kLayouts[] = {
-    {100, 1400, 805, 750, 750, 650},
-    {75, 1050, 617, 562, 562, 488},
-    {50, 700, 430, 375, 375, 325},
-};
-
 // A clock that moves on one second every four ticks, as the real one does.
 int g_ticks = 0;
 Date::Fields Clock()
@@ -51,14 +42,7 @@ Ref<class Window1> MainWindow(int percent)
         started = true;
     }
     auto window = Window1();
-    for (const Layout& l : kLayouts) {
-        if (l.percent != percent)
-            continue;
-        window->SetWidth(l.windowWidth);
-        window->SetHeight(l.windowHeight);
-        window->cvs->SetBounds(0, 0, l.clockSize, l.clockSize);
-        window->Canvas1->SetBounds(l.digitalLeft, 0, l.digitalWidth, l.clockSize);
-    }
+    window->ResizeWindow(percent, true);
     window->IsClock = true;
     return window;
 }

@@ -83,17 +83,7 @@ void ClockTest::SetTime(int hour, int minute, int second)
 
 void ClockTest::UseSize(int percent)
 {
-    const struct {
-        int percent, width, height, clock, digital;
-    } layouts[] = {{100, 1400, 805, 750, 650}, {75, 1050, 617, 562, 488}, {50, 700, 430, 375, 325}};
-    for (const auto& l : layouts) {
-        if (l.percent != percent)
-            continue;
-        window->SetWidth(l.width);
-        window->SetHeight(l.height);
-        window->cvs->SetBounds(0, 0, l.clock, l.clock);
-        window->Canvas1->SetBounds(l.clock, 0, l.digital, l.clock);
-    }
+    window->ResizeWindow(percent, true);
 }
 
 void ClockTest::Tick()
