@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/MenuItem.h"
+#include "framework/MenuBar.h"
 #include "framework/Ref.h"
 
 /// The program's one menu bar: Edit, Time and View. The application object and the main window

@@ -1,4 +1,5 @@
 #include "clock/Window1.h"
+#include "framework/MenuBar.h"
 
 Ref<MenuItem> Window1::menuItem(const char* name) { return MenuBar()->Lookup(name); }
 

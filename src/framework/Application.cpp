@@ -2,7 +2,7 @@
 
 #include "framework/DockItem.h"
 #include "framework/FolderItem.h"
-#include "framework/MenuItem.h"
+#include "framework/MenuBar.h"
 #include "framework/Runtime.h"
 
 Application::Application() = default;

@@ -7,6 +7,7 @@
 
 BevelButton::BevelButton(Window& owner, std::string name) : RectControl(owner, std::move(name), new QPushButton)
 {
+    Widget()->setFocusPolicy(Qt::NoFocus);
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(), [this] {
         if (!m_menu)
             Choose();

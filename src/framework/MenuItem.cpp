@@ -18,13 +18,7 @@ MenuItem::MenuItem() : m_action(std::make_unique<QAction>())
     });
 }
 
-MenuItem::~MenuItem()
-{
-    // The submenu's own action is the one the parent shows; it goes with the submenu.
-    m_children.clear();
-}
-
-QAction* MenuItem::Action() const { return m_menu ? m_menu->menuAction() : m_action.get(); }
+MenuItem::~MenuItem() = default;
 
 void MenuItem::SetText(const std::string& text)
 {
@@ -36,6 +30,13 @@ void MenuItem::SetKeyboardShortcut(const std::string& shortcut)
 {
     m_shortcut = shortcut;
     updateAction();
+}
+
+QKeySequence MenuItem::Keys() const
+{
+    QString keys = QString::fromStdString(m_shortcut);
+    keys.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+    return QKeySequence(keys);
 }
 
 void MenuItem::SetIcon(Ref<Picture> icon)
@@ -58,14 +59,14 @@ void MenuItem::SetEnabled(bool enabled)
 
 void MenuItem::updateAction()
 {
-    QAction* action = Action();
-    action->setSeparator(m_text == "-");
-    QString text = QString::fromStdString(m_text);
-    if (!m_shortcut.empty()) {
+    QAction* action = m_action.get();
+    const bool separator = m_text == "-";
+    action->setSeparator(separator);
+    // A separator with a text would be drawn as a titled section; ours is a plain line.
+    QString text = separator ? QString() : QString::fromStdString(m_text);
+    if (!m_shortcut.empty() && !separator) {
         // The window dispatches shortcuts itself (after refreshing enabled states); the menu only shows them.
-        QString keys = QString::fromStdString(m_shortcut);
-        keys.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
-        text += QLatin1Char('\t') + QKeySequence(keys).toString(QKeySequence::NativeText);
+        text += QLatin1Char('\t') + Keys().toString(QKeySequence::NativeText);
     }
     action->setText(text);
     action->setIcon(m_icon ? QIcon(QPixmap::fromImage(m_icon->Target().image())) : QIcon());
@@ -77,10 +78,10 @@ void MenuItem::updateAction()
 void MenuItem::Append(const Ref<MenuItem>& item)
 {
     if (!m_menu) {
-        // The first child turns this item into a submenu, whose action takes the item's place.
+        // The first child gives the item a submenu; the item's own action, already in its parent's
+        // menu, opens it.
         m_menu = std::make_unique<QMenu>();
-        m_action.reset();
-        updateAction();
+        m_action->setMenu(m_menu.get());
     }
     item->m_parent = this;
     m_children.push_back(item);

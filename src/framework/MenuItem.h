@@ -7,6 +7,7 @@
 
 class Picture;
 class QAction;
+class QKeySequence;
 class QMenu;
 
 /// An item of a menu tree. "-" as text makes a separator; "&" marks the mnemonic letter.
@@ -24,6 +25,8 @@ public:
     /// As written ("Cmd+N"); on Linux Cmd is the Ctrl key. Empty means none.
     const std::string& KeyboardShortcut() const { return m_shortcut; }
     void SetKeyboardShortcut(const std::string& shortcut);
+    /// The shortcut as keys on this desktop; empty when there is none.
+    QKeySequence Keys() const;
     Ref<Picture> Icon() const { return m_icon; }
     void SetIcon(Ref<Picture> icon);
     bool Checked() const { return m_checked; }
@@ -44,8 +47,9 @@ public:
     Ref<MenuItem> Lookup(const std::string& name) const;
     MenuItem* ParentItem() const { return m_parent; }
 
-    /// The Qt side of the item: the action shown in its parent's menu, and its own menu once it has children.
-    QAction* Action() const;
+    /// The Qt side of the item: the action shown in its parent's menu, which opens the item's own
+    /// menu once it has children.
+    QAction* Action() const { return m_action.get(); }
     QMenu* SubMenu() const { return m_menu.get(); }
 
 private:
@@ -56,9 +60,6 @@ private:
     bool m_checked = false, m_enabled = true, m_autoEnable = false;
     std::vector<Ref<MenuItem>> m_children;
     MenuItem* m_parent = nullptr;
-    std::unique_ptr<QAction> m_action;
     std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QAction> m_action;
 };
-
-/// The root of a menu tree; a window shows its menu bar above its content.
-class MenuBar : public MenuItem {};

@@ -15,7 +15,12 @@ void PushButton::SetCaption(const std::string& caption)
     static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption));
 }
 
-void PushButton::SetDefault(bool isDefault) { static_cast<QPushButton*>(Widget())->setDefault(isDefault); }
+void PushButton::SetDefault(bool isDefault)
+{
+    // Qt acts on its default button only in dialogs; the window handles the key (Window::pushDefaultButton).
+    m_default = isDefault;
+    static_cast<QPushButton*>(Widget())->setDefault(isDefault);
+}
 
 void PushButton::SetCancel(bool) {}
 

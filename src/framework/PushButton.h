@@ -10,6 +10,8 @@ public:
 
     std::string Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
+    /// A default button is pushed by Return or Enter in its window (see Window).
+    bool Default() const { return m_default; }
     void SetDefault(bool isDefault);
     void SetCancel(bool isCancel);
 
@@ -20,4 +22,5 @@ public:
 
 private:
     std::string m_caption;
+    bool m_default = false;
 };

@@ -2,14 +2,11 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 
 #include <map>
 #include <set>
@@ -18,10 +15,11 @@
 #include "framework/Control.h"
 #include "framework/Dispatch.h"
 #include "framework/Graphics.h"
-#include "framework/MenuItem.h"
+#include "framework/MenuBar.h"
 #include "framework/PaintTarget.h"
 #include "framework/Picture.h"
 #include "framework/RuntimeInternal.h"
+#include "framework/WindowMenus.h"
 
 namespace {
 class FrameWidget : public QMainWindow {
@@ -41,6 +39,13 @@ protected:
         if (event->type() == QEvent::WindowActivate)
             m_owner.handleActivate();
         return QMainWindow::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!(enter && plain && m_owner.pushDefaultButton()))
+            QMainWindow::keyPressEvent(event);
     }
 
 private:
@@ -68,13 +73,6 @@ private:
     Window& m_owner;
     PaintTarget& m_target;
 };
-
-QKeySequence keySequence(const std::string& shortcut)
-{
-    QString text = QString::fromStdString(shortcut);
-    text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
-    return QKeySequence(text);
-}
 
 void forEachItem(const MenuItem& item, const std::function<void(MenuItem&)>& visit)
 {
@@ -104,14 +102,17 @@ struct Window::Impl {
         frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
         target->setWidget(content);
     }
-    ~Impl() { delete frame; }
+    ~Impl()
+    {
+        menus.reset();
+        delete frame;
+    }
 
     std::shared_ptr<PaintTarget> target;
     Ref<Graphics> graphics;
     FrameWidget* frame;
     ContentArea* content;
-    QMenuBar* menuBar = nullptr;
-    std::vector<QShortcut*> shortcuts;
+    std::unique_ptr<WindowMenus> menus;
     bool constructed = false;
     bool repaintQueued = false;
     bool repaintWindow = false;
@@ -143,8 +144,14 @@ void Window::Construct()
         control->RaiseOpen();
     m->constructed = true;
     RaiseEvent(m_className + ".Open", [this] { Event_Open(); });
-    if (m_visible && !m_closed)
-        m->frame->show();
+    // Shown on the loop's next turn: a window that start-up code hides at once is never mapped.
+    QMetaObject::invokeMethod(
+        m->frame,
+        [this] {
+            if (m_visible && !m_closed && !m->frame->isVisible())
+                SetVisible(true);
+        },
+        Qt::QueuedConnection);
 }
 
 std::string Window::Title() const { return m->frame->windowTitle().toStdString(); }
@@ -274,34 +281,9 @@ void Window::handleActivate()
 void Window::SetMenuBar(Ref<::MenuBar> bar)
 {
     m_menuBar = std::move(bar);
-    for (QShortcut* shortcut : m->shortcuts)
-        delete shortcut;
-    m->shortcuts.clear();
-    delete m->menuBar;
-    m->menuBar = nullptr;
-    if (!m_menuBar)
-        return;
-
-    m->menuBar = new QMenuBar;
-    for (int i = 0; i < m_menuBar->Count(); ++i)
-        m->menuBar->addAction(m_menuBar->Item(i)->Action());
-    m->frame->setMenuBar(m->menuBar);
-
-    // Enabled states are brought up to date before any menu opens and before a shortcut acts.
-    QObject::connect(m->menuBar, &QMenuBar::hovered, m->menuBar, [this] { UpdateMenuItems(); });
-    forEachItem(*m_menuBar, [this](MenuItem& item) {
-        const std::string name = item.Name();
-        if (QMenu* menu = item.SubMenu())
-            QObject::connect(menu, &QMenu::aboutToShow, m->menuBar, [this] { UpdateMenuItems(); });
-        else
-            QObject::connect(item.Action(), &QAction::triggered, m->menuBar, [this, name] { ChooseMenuItem(name); });
-        if (!item.KeyboardShortcut().empty()) {
-            auto* shortcut = new QShortcut(keySequence(item.KeyboardShortcut()), m->frame);
-            shortcut->setContext(Qt::WindowShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, m->frame, [this, name] { ChooseMenuItem(name); });
-            m->shortcuts.push_back(shortcut);
-        }
-    });
+    m->menus.reset();
+    if (m_menuBar)
+        m->menus = std::make_unique<WindowMenus>(*this, *m->frame, *m_menuBar);
 }
 
 void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)

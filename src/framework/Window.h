@@ -115,6 +115,9 @@ public:
     /// Framework entry points for the Qt side.
     bool handleCloseRequest(bool appQuitting);
     void handleActivate();
+    /// Return or Enter: pushes the first default push button that is shown and enabled. Returns
+    /// whether one was pushed.
+    bool pushDefaultButton();
 
 private:
     struct Impl;

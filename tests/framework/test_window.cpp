@@ -5,7 +5,7 @@
 
 #include "framework/Controls.h"
 #include "framework/Graphics.h"
-#include "framework/MenuItem.h"
+#include "framework/MenuBar.h"
 #include "framework/PaintTarget.h"
 #include "framework/Runtime.h"
 #include "framework/Transparency.h"

@@ -1,0 +1,3 @@
+#include "framework/MenuBar.h"
+
+MenuBar::~MenuBar() = default;
