@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <algorithm>
 
 #include "app/App.h"
@@ -13,6 +17,23 @@
 #include "support/ProgramFixture.h"
 
 using StartupTest = ProgramFixture;
+
+namespace {
+/// Notes the title of every window the program shows.
+class ShownWindows : public QObject {
+public:
+    std::vector<std::string> titles;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (event->type() == QEvent::Show && widget && widget->isWindow())
+            titles.push_back(widget->windowTitle().toStdString());
+        return false;
+    }
+};
+}
 
 TEST_F(StartupTest, ClassTablesInOrder)
 {
@@ -58,4 +79,16 @@ TEST_F(StartupTest, ReleaseAtExit)
     EXPECT_TRUE(FileTypes::pText.IsNil());
     EXPECT_TRUE(FindImplicitInstance("Window1").IsNil()) << "the window lists are released";
     EXPECT_FALSE(App().IsNil()) << "the application object stays with the framework";
+}
+
+TEST_F(StartupTest, NothingButTheSplashIsShownBeforeTheHandOver)
+{
+    ShownWindows shown;
+    qApp->installEventFilter(&shown);
+    Startup();
+    App()->Event_Open();
+    DoEvents();
+    qApp->removeEventFilter(&shown);
+    EXPECT_EQ(shown.titles, std::vector<std::string>{"Loading Horavel Assets..."});
+    EXPECT_FALSE(Window1()->Widget()->isVisible());
 }

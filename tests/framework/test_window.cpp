@@ -90,6 +90,29 @@ TEST(Menu, ChosenItemAndShortcutCallTheHandlerRegisteredUnderItsName)
     EXPECT_GE(window.enableCount, 4);
 }
 
+TEST(Menu, OnlyTheActiveWindowOfTwoThatShowTheBarAnswersAChoice)
+{
+    auto bar = sampleBar();
+    MenuWindow first, second;
+    for (MenuWindow* window : {&first, &second}) {
+        window->SetMenuBar(bar);
+        window->AddMenuHandler("FileNew", [window] { return ++window->newCount > 0; });
+        window->Construct();
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+    }
+    QAction* action = bar->Lookup("FileNew")->Action();
+    action->trigger();
+    EXPECT_EQ(first.newCount, 0);
+    EXPECT_EQ(second.newCount, 1);
+
+    first.Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first.Widget()));
+    action->trigger();
+    EXPECT_EQ(first.newCount, 1);
+    EXPECT_EQ(second.newCount, 1);
+}
+
 TEST(Menu, ChoosingACheckedItemLeavesItsMarkToTheProgram)
 {
     auto bar = sampleBar();
