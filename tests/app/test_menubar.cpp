@@ -72,7 +72,10 @@ bool hasChildren(const Row& row)
 }
 
 // The keys a person presses on Linux, where Cmd is the Ctrl key.
-QString linuxKeys(const char* shortcut) { return QString::fromLatin1(shortcut).replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+")); }
+QString linuxKeys(const char* shortcut)
+{
+    return QString::fromLatin1(shortcut).replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+}
 
 void forEachItem(MenuItem& item, const std::function<void(MenuItem&)>& visit)
 {
