@@ -18,12 +18,21 @@ public:
     }
 
 protected:
+    // Opaque pixels are copied, not blended, and hide whatever lies beneath them.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        if (Ref<Picture> backdrop = m_canvas.Backdrop())
+        PaintTarget& target = m_canvas.Target();
+        const Ref<Picture> backdrop = m_canvas.Backdrop();
+        if (!target.opaque() && backdrop) {
+            if (m_canvas.BackdropCovers())
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, backdrop->Target().image());
-        painter.drawImage(0, 0, m_canvas.Target().image());
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        if (target.opaque())
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, target.image());
     }
 
 private:
@@ -36,7 +45,7 @@ Canvas::Canvas(Window& owner, std::string name)
       m_target(std::make_shared<PaintTarget>(1, 1, Qt::transparent)),
       m_graphics(New<::Graphics>(m_target))
 {
-    m_target->setWidget(Widget());
+    m_target->setOnChange([this] { show(); });
 }
 
 Canvas::~Canvas() = default;
@@ -46,7 +55,26 @@ Ref<::Graphics> Canvas::Graphics() { return m_graphics; }
 void Canvas::SetBackdrop(Ref<Picture> picture)
 {
     m_backdrop = std::move(picture);
-    m_target->changed();
+    show();
+}
+
+bool Canvas::BackdropCovers() const
+{
+    if (!m_backdrop)
+        return false;
+    const PaintTarget& pixels = m_backdrop->Target();
+    return pixels.opaque() && pixels.width() >= Width() && pixels.height() >= Height();
+}
+
+// Qt paints what lies beneath a widget unless the widget says it paints every pixel itself; the
+// pixels' opacity can change with any drawing, so the widget says it again before each repaint.
+void Canvas::show()
+{
+    QWidget* widget = Widget();
+    const bool opaque = m_target->opaque() || BackdropCovers();
+    if (widget->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        widget->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    widget->update();
 }
 
 void Canvas::applyGeometry()

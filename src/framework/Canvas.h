@@ -19,6 +19,8 @@ public:
     Ref<::Graphics> Graphics();
     Ref<Picture> Backdrop() const { return m_backdrop; }
     void SetBackdrop(Ref<Picture> picture);
+    /// True when the backdrop is opaque and covers the whole canvas.
+    bool BackdropCovers() const;
 
     /// Erases the area (canvas coordinates) to transparent, so the backdrop shows there, and raises
     /// Paint; the window calls it for the part of a refreshed area that the canvas covers.
@@ -32,6 +34,8 @@ protected:
     void applyGeometry() override;
 
 private:
+    void show();
+
     std::shared_ptr<PaintTarget> m_target;
     Ref<::Graphics> m_graphics;
     Ref<Picture> m_backdrop;

@@ -1,6 +1,5 @@
 #include "framework/PaintTarget.h"
 
-#include <QWidget>
 #include <algorithm>
 #include <cstring>
 
@@ -90,6 +89,8 @@ QImage& PaintTarget::writable()
             copyRows(own, QPoint(0, 0), m_image, m_image.rect());
         m_image = std::move(own);
     }
+    // Pooled pixels hold whatever was last drawn in them: until the pending fill is made they are
+    // not this surface's, so nothing reads them before.
     if (m_fillPending) {
         m_image.fill(m_fill);
         m_fillPending = false;
@@ -162,6 +163,8 @@ void PaintTarget::copyOpaque(const QImage& source, int x, int y)
         return;
     }
     QImage& pixels = writable();
+    if (area == pixels.rect())
+        m_opaque = true;
     if (!isArgb32(pixels) || !isArgb32(source)) {
         QPainter p(&pixels);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -234,6 +237,6 @@ void PaintTarget::resize(int width, int height)
 
 void PaintTarget::changed()
 {
-    if (m_widget)
-        m_widget->update();
+    if (m_onChange)
+        m_onChange();
 }

@@ -3,10 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
-
-class QWidget;
 
 class PaintTarget {
 public:
@@ -29,7 +28,8 @@ public:
     /// A copy of the pixels with a mask's grey applied as coverage: black shows, white hides.
     QImage maskedImage(PaintTarget& mask);
 
-    /// True while every pixel is fully opaque.
+    /// True while every pixel is fully opaque. It may say false of pixels that happen to be opaque,
+    /// never true of pixels that are not: whoever shows or copies the pixels relies on that.
     bool opaque() const { return m_opaque; }
     /// Drawing that may leave pixels transparent (clearing) says so.
     void markTranslucent() { m_opaque = false; }
@@ -37,8 +37,9 @@ public:
     std::uint64_t generation() const { return m_generation; }
     /// An area of the pixels scaled smoothly to the size, kept until the pixels change.
     const QImage& scaledCopy(const QRect& source, const QSize& size);
-    /// Puts fully opaque pixels at (x, y), clipped, without blending. When they cover the surface
-    /// exactly the two share their memory until either is drawn on.
+    /// Puts fully opaque pixels at (x, y), clipped, without blending; pixels that cover the whole
+    /// surface leave it opaque. When they match the surface exactly the two share their memory until
+    /// either is drawn on.
     void copyOpaque(const QImage& source, int x, int y);
     /// Draws the source at (x, y) where the mask's grey lets it show (black shows, white hides).
     void drawMasked(const QImage& source, const QImage& mask, int x, int y);
@@ -47,8 +48,8 @@ public:
     void clear();
     void resize(int width, int height);
 
-    /// The widget that shows these pixels; it is updated after each change.
-    void setWidget(QWidget* widget) { m_widget = widget; }
+    /// Runs after each change, so whatever shows these pixels can show them again.
+    void setOnChange(std::function<void()> onChange) { m_onChange = std::move(onChange); }
     void changed();
 
 private:
@@ -64,7 +65,7 @@ private:
     QImage m_image;
     QColor m_fill;
     std::unique_ptr<QPainter> m_painter;
-    QWidget* m_widget = nullptr;
+    std::function<void()> m_onChange;
     bool m_fillPending = false;
     bool m_opaque = false;
     std::uint64_t m_generation = 0;

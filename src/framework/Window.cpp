@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include <map>
@@ -54,7 +55,11 @@ private:
 
 class ContentArea : public QWidget {
 public:
-    ContentArea(Window& owner, PaintTarget& target) : m_owner(owner), m_target(target) {}
+    // It fills every pixel, so Qt paints nothing of the frame beneath it.
+    ContentArea(Window& owner, PaintTarget& target) : m_owner(owner), m_target(target)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     QColor backColor;
     bool hasBackColor = false;
@@ -63,6 +68,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
+        if (m_target.opaque()) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(0, 0, m_target.image());
+            return;
+        }
         painter.fillRect(rect(), hasBackColor ? backColor : palette().color(QPalette::Window));
         if (Ref<Picture> backdrop = m_owner.Backdrop())
             painter.drawImage(0, 0, backdrop->Target().image());
@@ -100,7 +110,7 @@ struct Window::Impl {
     {
         frame->setCentralWidget(content);
         frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        target->setWidget(content);
+        target->setOnChange([content = content] { content->update(); });
     }
     ~Impl()
     {
@@ -344,19 +354,26 @@ void Window::Refresh(bool erase) { RefreshRect(0, 0, m_width, m_height, erase); 
 void Window::RefreshRect(int x, int y, int width, int height, bool erase)
 {
     const QRect area(x, y, width, height);
-    m->repaintWindow = true;
-    m->eraseWindow = m->eraseWindow || erase;
+    QRegion beyondCanvases(area);
     for (const auto& control : m_controls) {
         auto* canvas = dynamic_cast<Canvas*>(control.get());
         if (!canvas)
             continue;
-        const QRect covered = area & QRect(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height());
+        const QRect bounds(canvas->Left(), canvas->Top(), canvas->Width(), canvas->Height());
+        const QRect covered = area & bounds;
         if (covered.isEmpty())
             continue;
+        beyondCanvases -= bounds;
         QRect& pending = m->canvasesToRepaint[canvas];
         pending = pending.united(covered);
         if (erase)
             m->canvasesToErase.insert(canvas);
+    }
+    // An area that canvases cover whole is theirs alone: the window's surface beneath them keeps
+    // what its Paint last drew, so it is neither erased nor painted again.
+    if (!beyondCanvases.isEmpty()) {
+        m->repaintWindow = true;
+        m->eraseWindow = m->eraseWindow || erase;
     }
     if (!m->repaintQueued) {
         m->repaintQueued = true;

@@ -63,7 +63,8 @@ public:
 
     /// Schedules a repaint: the window's Paint event and every canvas's (erased first when asked).
     void Refresh(bool erase = true);
-    /// Schedules a repaint of an area: the window's Paint event and the canvases that meet it.
+    /// Schedules a repaint of an area: the canvases that meet it, and the window's Paint event unless
+    /// canvases cover the area whole.
     void RefreshRect(int x, int y, int width, int height, bool erase = true);
     /// Runs the scheduled repaints now (the event loop does this on its next turn).
     void RunPendingRepaints();

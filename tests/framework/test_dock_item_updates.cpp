@@ -42,4 +42,8 @@ TEST(DockItemUpdates, TheIconIsSetAgainOnlyWhenThePictureChanges)
     dock.UpdateNow();
     EXPECT_NE(QGuiApplication::windowIcon().cacheKey(), first);
     EXPECT_EQ(dock.Updates(), 3);
+    const QIcon icon = QGuiApplication::windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(128, 128)});
+    EXPECT_EQ(icon.pixmap(QSize(128, 128)).toImage().pixelColor(64, 64), QColor(0xff, 0x00, 0xff));
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32)) << "smaller sizes are scaled";
 }

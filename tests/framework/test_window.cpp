@@ -274,3 +274,46 @@ TEST(Canvas, RequestedRepaintErasesThenRaisesPaint)
     EXPECT_EQ(canvas->Target().image().pixelColor(45, 45), QColor(Qt::blue));
     EXPECT_EQ(paints, 2);
 }
+
+// The frame flash refreshes exactly its canvases' rectangles: only they are erased and painted.
+TEST(Canvas, AnAreaThatCanvasesCoverWholeRaisesNoWindowPaint)
+{
+    struct PaintCountingWindow : Window {
+        PaintCountingWindow() : Window("PaintWindow") {}
+        void Event_Paint(Graphics& g) override
+        {
+            ++paints;
+            g.SetForeColor(Color(0x00ff00));
+            g.FillRect(0, 0, 20, 20);
+        }
+        int paints = 0;
+    } window;
+    window.SetWidth(200);
+    window.SetHeight(100);
+    auto left = window.NewControl<Canvas>("Left");
+    left->SetBounds(10, 10, 50, 50);
+    auto right = window.NewControl<Canvas>("Right");
+    right->SetBounds(60, 10, 50, 50);
+    const struct {
+        const char* name;
+        QRect area;
+        int windowPaints;
+    } cases[] = {
+        {"one canvas", {10, 10, 50, 50}, 0},
+        {"two canvases side by side", {20, 20, 80, 30}, 0},
+        {"reaching beyond them", {5, 10, 50, 50}, 1},
+        {"away from them", {150, 50, 10, 10}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.Refresh();
+        window.RunPendingRepaints();
+        window.paints = 0;
+        window.Target().painter().fillRect(15, 15, 1, 1, Qt::blue);
+        window.RefreshRect(c.area.x(), c.area.y(), c.area.width(), c.area.height(), true);
+        window.RunPendingRepaints();
+        EXPECT_EQ(window.paints, c.windowPaints);
+        EXPECT_EQ(window.Target().image().pixelColor(15, 15), c.windowPaints ? QColor(Qt::green) : QColor(Qt::blue))
+            << "the window's pixels are erased and painted again only with its Paint";
+    }
+}
