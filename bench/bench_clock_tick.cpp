@@ -131,17 +131,22 @@ void TenThousandTicksMemory(benchmark::State& state)
 }
 BENCHMARK(TenThousandTicksMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The growth that matters is what goes on after the first 1,000 ticks: caches filled once are done.
+// The growth that must stay flat is the one after the first 1,000 ticks; what the first ones add
+// (caches filled once, or up to a limit) is counted apart.
 void FortyThousandTicksOnScreenMemory(benchmark::State& state)
 {
     auto window = MainWindow(100);
-    for (int i = 0; i < 1000; ++i)
-        OnScreenTick(*window);
-    const long before = ResidentKilobytes();
-    for (auto _ : state)
+    const long start = ResidentKilobytes();
+    long before = start;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            OnScreenTick(*window);
+        before = ResidentKilobytes();
         for (int i = 1000; i < 40000; ++i)
             OnScreenTick(*window);
-    state.counters["rss_start_kB"] = static_cast<double>(before);
+    }
+    state.counters["rss_start_kB"] = static_cast<double>(start);
+    state.counters["rss_first_1000_kB"] = static_cast<double>(before - start);
     state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - before);
     state.SetLabel(QGuiApplication::platformName().toStdString());
 }

@@ -18,7 +18,8 @@ public:
     }
 
 protected:
-    // Opaque pixels are copied, not blended, and hide whatever lies beneath them.
+    // Opaque pixels are copied, not blended, and hide whatever lies beneath them. A copy shows what a
+    // blend would because opaque() is never true of pixels that are not.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
