@@ -73,6 +73,7 @@ int main(int argc, char** argv)
         for (const bool clock : {true, false}) {
             for (const int percent : {100, 75, 50}) {
                 for (const bool digital : {true, false}) {
+                    window->HasComplexInterface = lessComplex;
                     window->ChangeInterface(lessComplex);
                     window->IsClock = clock;
                     window->hour = "3";

@@ -91,6 +91,7 @@ TEST_F(WindowPixelsTest, TheScreenShowsTheBlendOfTheWindowAndItsCanvases)
                 for (const bool digital : {true, false}) {
                     SCOPED_TRACE(std::to_string(percent) + (digital ? " with digital" : " without digital")
                                  + (clock ? ", time of day" : ", quiz") + (lessComplex ? ", less" : ", more"));
+                    window->HasComplexInterface = lessComplex;
                     window->ChangeInterface(lessComplex);
                     window->IsClock = clock;
                     window->percent = percent;
