@@ -71,6 +71,8 @@ bool Canvas::BackdropCovers() const
 // pixels' opacity can change with any drawing, so the widget says it again before each repaint.
 void Canvas::show()
 {
+    if (m_showHeld)
+        return;
     QWidget* widget = Widget();
     const bool opaque = m_target->opaque() || BackdropCovers();
     if (widget->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
@@ -84,8 +86,17 @@ void Canvas::applyGeometry()
     m_target->resize(std::max(1, Width()), std::max(1, Height()));
 }
 
+// Pixels that come out as they were need no repaint on screen, nor does what lies beneath them: the
+// frame flash mostly redraws the same frames, over buttons that are costly to paint.
 void Canvas::Repaint(bool erase, int x, int y, int width, int height)
 {
+    // Held, not copied: the erase and the drawing take pixels of their own (PaintTarget::writable).
+    const QImage before = m_target->image();
+    m_showHeld = true;
+    struct Release {
+        bool& held;
+        ~Release() { held = false; }
+    } release{m_showHeld};
     const QRect area = QRect(x, y, width, height) & QRect(0, 0, Width(), Height());
     if (erase && area == QRect(0, 0, Width(), Height())) {
         m_target->clear();
@@ -101,5 +112,7 @@ void Canvas::Repaint(bool erase, int x, int y, int width, int height)
         if (OnPaint)
             OnPaint(*m_graphics);
     });
-    m_target->changed();
+    m_showHeld = false;
+    if (m_target->image() != before)
+        show();
 }

@@ -39,4 +39,5 @@ private:
     std::shared_ptr<PaintTarget> m_target;
     Ref<::Graphics> m_graphics;
     Ref<Picture> m_backdrop;
+    bool m_showHeld = false; ///< while a repaint runs: it shows its result once, if the pixels changed
 };
