@@ -317,3 +317,43 @@ TEST(Canvas, AnAreaThatCanvasesCoverWholeRaisesNoWindowPaint)
             << "the window's pixels are erased and painted again only with its Paint";
     }
 }
+
+// The frame flash mostly draws the frames it drew last time; the screen is repainted only for a change.
+TEST(Canvas, ARepaintThatLeavesThePixelsAsTheyWereIsNotShownAgain)
+{
+    Window window("PaintWindow");
+    window.SetWidth(100);
+    window.SetHeight(100);
+    auto canvas = window.NewControl<Canvas>("Canvas1");
+    canvas->SetBounds(10, 10, 50, 50);
+    Color colour(0xff0000);
+    canvas->OnPaint = [&](Graphics& g) {
+        g.SetForeColor(colour);
+        g.DrawRoundRect(2, 2, 40, 40, 4, 4);
+    };
+    window.Construct();
+    window.Show();
+    DoEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    canvas->Widget()->installEventFilter(&counter);
+    const struct {
+        const char* name;
+        Color colour;
+        bool shown;
+    } cases[] = {{"red", Color(0xff0000), true}, {"red again", Color(0xff0000), false}, {"grey", Color(0xb1b1b1), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        colour = c.colour;
+        counter.paints = 0;
+        window.RefreshRect(10, 10, 50, 50, true);
+        DoEvents();
+        EXPECT_EQ(counter.paints > 0, c.shown);
+    }
+}
