@@ -56,6 +56,8 @@ Ref<class Window1> MainWindow(int percent)
     window->Timer3->SetMode(0);
     window->ResizeWindow(percent, true);
     window->IsClock = true;
+    // As after the spoken introduction: the mode button's frame flashes red and grey by turns.
+    window->TellTheTimeFlashing = true;
     // Long enough for a window manager to map the window and the first exposure to be painted.
     for (int i = 0; i < 20; ++i) {
         DoEvents();
