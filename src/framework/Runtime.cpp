@@ -36,7 +36,18 @@ RuntimeState& state()
     return s;
 }
 
+// The windows the release at exit dropped from the lists. They stay until the process ends (their
+// movies and arrays with them) rather than being destroyed under a running Qt; never destroyed itself.
+std::vector<Ref<Window>>& releasedWindows()
+{
+    static auto* windows = new std::vector<Ref<Window>>;
+    return *windows;
+}
+
 int g_signalPipe[2] = {-1, -1};
+QSocketNotifier* g_signalNotifier = nullptr;
+struct sigaction g_previousInt = {};
+struct sigaction g_previousTerm = {};
 
 void onSignal(int)
 {
@@ -59,8 +70,8 @@ void installSignalHandlers()
 {
     if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
+    g_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(g_signalNotifier, &QSocketNotifier::activated, qApp, [] {
         char byte;
         if (::read(g_signalPipe[0], &byte, 1) == 1)
             RaiseEvent("Signal", closeWindows);
@@ -69,8 +80,22 @@ void installSignalHandlers()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, &g_previousInt);
+    sigaction(SIGTERM, &action, &g_previousTerm);
+}
+
+void restoreSignalHandlers()
+{
+    if (g_signalPipe[0] < 0)
+        return;
+    sigaction(SIGINT, &g_previousInt, nullptr);
+    sigaction(SIGTERM, &g_previousTerm, nullptr);
+    delete g_signalNotifier;
+    g_signalNotifier = nullptr;
+    for (int& end : g_signalPipe) {
+        ::close(end);
+        end = -1;
+    }
 }
 }
 
@@ -174,11 +199,8 @@ std::vector<Window*> OpenWindows()
 
 void ReleaseWindowLists()
 {
-    // The windows themselves stay until the process ends (their movies and arrays with them), so
-    // they are kept aside rather than destroyed under a running Qt.
-    static auto* kept = new std::vector<Ref<Window>>;
     for (auto& entry : state().implicitInstances)
-        kept->push_back(std::move(entry.second));
+        releasedWindows().push_back(std::move(entry.second));
     state().implicitInstances.clear();
     state().classes.clear();
 }
@@ -211,6 +233,8 @@ void ResetRuntimeForTesting()
 {
     RuntimeState& s = state();
     s.implicitInstances.clear(); // destroys the test's windows
+    releasedWindows().clear();
+    restoreSignalHandlers();
     s.app.Reset();
     s.classes.clear();
     s.active = nullptr;

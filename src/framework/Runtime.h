@@ -58,5 +58,6 @@ void SetExecutableFileForTesting(const std::string& path);
 /// that folder does not exist. Throws NilObjectException when the executable or a parent is missing.
 Ref<FolderItem> GetApplicationBundleResources();
 
-/// Forgets the application object, windows, registry and pending events (between tests).
+/// Forgets the application object, windows (released ones too), registry and pending events, and puts
+/// back the signal handlers the runtime found (between tests).
 void ResetRuntimeForTesting();

@@ -99,7 +99,11 @@ void* FunctionAddress(const std::string& name, const std::string& library)
 void SetLibrarySearchPath(const std::string& folder)
 {
     searchPath() = folder;
-    // The new folders come first, so every library is looked up again (loaded ones stay loaded).
+    // The new folders come first, so every library is looked up again. The old handles are closed:
+    // the loader would otherwise hand a library from an old folder back under its short name.
+    for (const auto& entry : handles())
+        if (entry.second)
+            dlclose(entry.second);
     handles().clear();
 }
 }

@@ -6,32 +6,45 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/MenuBar1.h"
+#include "framework/Date.h"
 #include "framework/Dispatch.h"
 #include "framework/FolderItem.h"
+#include "framework/Graphics.h"
 #include "framework/MsgBox.h"
+#include "framework/Random.h"
 #include "framework/Runtime.h"
 #include "media/Assets.h"
 #include "media/ResourcesFolder.h"
 
-void ProgramFixture::SetUp()
+namespace {
+// What the program and the framework keep between calls, back to how a fresh process finds it.
+void resetProgramState()
 {
     ResetRuntimeForTesting();
     ResetAssetsForTesting();
-    ResetUnhandledExceptions();
     MenuBar1Exit();
-    SetExecutableFileForTesting(std::string(HORAVEL_RESOURCES_DIR) + "/../bin/horavel");
+    FileTypes::pTextExit();
     SetResourcesFolderSource(nullptr);
+    Date::SetClockSource(nullptr);
+    Graphics::SetRecorder(nullptr);
+}
+}
+
+void ProgramFixture::SetUp()
+{
+    resetProgramState();
+    ResetUnhandledExceptions();
+    SeedRnd(kSeed);
+    SetExecutableFileForTesting(std::string(HORAVEL_RESOURCES_DIR) + "/../bin/horavel");
     SetMsgBoxRecorder([this](const std::string& text) { messages.push_back(text); });
     setenv("XDG_CONFIG_HOME", m_preferences.path().toStdString().c_str(), 1);
 }
 
 void ProgramFixture::TearDown()
 {
-    ResetRuntimeForTesting();
-    ResetAssetsForTesting();
-    MenuBar1Exit();
-    SetResourcesFolderSource(nullptr);
+    resetProgramState();
     SetMsgBoxRecorder(nullptr);
     unsetenv("XDG_CONFIG_HOME");
 }
