@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "framework/ActionGate.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/FolderItem.h"
@@ -21,11 +22,13 @@ struct RuntimeState {
     Ref<Application> app;
     std::vector<std::string> classes;
     std::vector<std::pair<std::string, Ref<Window>>> implicitInstances;
+    std::vector<std::pair<std::string, Ref<Window>>> beingBuilt;
     std::vector<Window*> windows;
     Window* active = nullptr;
     bool startupRan = false;
     bool quitting = false;
     bool finished = false;
+    bool looping = false; ///< the event loop runs
     int exitStatus = 0;
     std::string executableOverride;
 };
@@ -73,8 +76,12 @@ void installSignalHandlers()
     g_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
     QObject::connect(g_signalNotifier, &QSocketNotifier::activated, qApp, [] {
         char byte;
+        // Taken when no other action runs, so a modal box open in one does not get it half way.
         if (::read(g_signalPipe[0], &byte, 1) == 1)
-            RaiseEvent("Signal", closeWindows);
+            RunAfterActions(g_signalPipe, [] {
+                ActionScope action;
+                RaiseEvent("Signal", closeWindows);
+            });
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -90,6 +97,7 @@ void restoreSignalHandlers()
         return;
     sigaction(SIGINT, &g_previousInt, nullptr);
     sigaction(SIGTERM, &g_previousTerm, nullptr);
+    WithdrawWaiting(g_signalPipe);
     delete g_signalNotifier;
     g_signalNotifier = nullptr;
     for (int& end : g_signalPipe) {
@@ -118,7 +126,14 @@ void RunFrameworkInitialization(const std::function<void()>& startup)
     if (state().startupRan)
         return;
     state().startupRan = true;
-    startup();
+    // From here a signal waits on the event loop instead of ending the process unsaved.
+    installSignalHandlers();
+    try {
+        startup();
+    } catch (...) {
+        state().exitStatus = 1; // the failure goes on to the caller, which reports it
+        throw;
+    }
 }
 
 void RuntimeRun()
@@ -126,11 +141,14 @@ void RuntimeRun()
     installSignalHandlers();
     if (state().app)
         RaiseEvent("App.Open", [] { state().app->Event_Open(); });
-    if (!state().finished)
-        QCoreApplication::exec();
+    if (state().finished)
+        return;
+    state().looping = true;
+    QCoreApplication::exec();
+    state().looping = false;
 }
 
-void Quit()
+void Quit(int status)
 {
     RuntimeState& s = state();
     if (s.quitting)
@@ -146,7 +164,10 @@ void Quit()
     s.quitting = false;
     if (allClosed) {
         s.finished = true;
-        QCoreApplication::exit(s.exitStatus);
+        s.exitStatus = status;
+        // Only a running loop is told: without one Qt would end every later modal box's loop at once.
+        if (s.looping)
+            QCoreApplication::exit(status);
     }
 }
 
@@ -164,15 +185,31 @@ const std::vector<std::string>& RegisteredClasses() { return state().classes; }
 
 Ref<Window> FindImplicitInstance(const std::string& className)
 {
-    for (const auto& [name, window] : state().implicitInstances)
-        if (name == className)
-            return window;
+    for (const auto* list : {&state().implicitInstances, &state().beingBuilt})
+        for (const auto& [name, window] : *list)
+            if (name == className)
+                return window;
     return nullptr;
 }
 
-void StoreImplicitInstance(const std::string& className, Ref<Window> window)
+void BuildImplicitInstance(const std::string& className, const Ref<Window>& window)
 {
-    state().implicitInstances.emplace_back(className, std::move(window));
+    // Requests from inside the building (its own Open event asking for it) get this window, yet it is
+    // kept only once built: a failure while building leaves nothing, and the next request builds anew.
+    auto& building = state().beingBuilt;
+    building.emplace_back(className, window);
+    auto forget = [&] {
+        building.erase(std::find_if(building.begin(), building.end(),
+                                    [&](const auto& entry) { return entry.second == window; }));
+    };
+    try {
+        window->Construct();
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
+    state().implicitInstances.emplace_back(className, window);
 }
 
 void RegisterWindow(Window* window) { state().windows.push_back(window); }
@@ -233,12 +270,13 @@ void ResetRuntimeForTesting()
 {
     RuntimeState& s = state();
     s.implicitInstances.clear(); // destroys the test's windows
+    s.beingBuilt.clear();
     releasedWindows().clear();
     restoreSignalHandlers();
     s.app.Reset();
     s.classes.clear();
     s.active = nullptr;
-    s.startupRan = s.quitting = s.finished = false;
+    s.startupRan = s.quitting = s.finished = s.looping = false;
     s.exitStatus = 0;
     s.executableOverride.clear();
     DoEvents();

@@ -13,13 +13,14 @@ class Window;
 void RuntimeInit();
 /// Ends the runtime; returns the process exit status.
 int RuntimeExit();
-/// Keeps the start-up routine and runs it once, before any application event.
+/// Keeps the start-up routine and runs it once, before any application event. A failure in it makes
+/// the exit status non-zero and goes on to the caller.
 void RunFrameworkInitialization(const std::function<void()>& startup);
 /// Raises the application's Open event, then runs the event loop until Quit.
 void RuntimeRun();
 /// Asks every open window to close, each through its CancelClose event; when all have closed the
-/// loop ends. A refused close leaves the program running.
-void Quit();
+/// loop ends and the process exits with `status`. A refused close leaves the program running.
+void Quit(int status = 0);
 /// Runs what is waiting on the event loop (repaints, queued events) and returns.
 void DoEvents();
 
@@ -30,9 +31,10 @@ Ref<Application> GetAppObject();
 void RegisterClass(const std::string& className);
 const std::vector<std::string>& RegisteredClasses();
 
-/// The implicit instance of a window class, or nothing.
+/// The implicit instance of a window class (also while it is being built), or nothing.
 Ref<Window> FindImplicitInstance(const std::string& className);
-void StoreImplicitInstance(const std::string& className, Ref<Window> window);
+/// Constructs the window and then keeps it as the class's implicit instance; a failure keeps nothing.
+void BuildImplicitInstance(const std::string& className, const Ref<Window>& window);
 /// The implicit instance of the class, created (and constructed, Open event included) when there is none.
 template <class W>
 Ref<W> ImplicitInstance(const std::string& className)
@@ -40,8 +42,7 @@ Ref<W> ImplicitInstance(const std::string& className)
     if (auto existing = FindImplicitInstance(className))
         return existing.template Cast<W>();
     auto window = New<W>();
-    StoreImplicitInstance(className, window);
-    window->Construct();
+    BuildImplicitInstance(className, window);
     return window;
 }
 /// Every window that has been created and not closed, in creation order.

@@ -2,23 +2,21 @@
 
 #include <QTimer>
 
+#include "framework/ActionGate.h"
 #include "framework/Dispatch.h"
-
-namespace {
-// A modal box inside one action runs a nested loop; no other tick may start meanwhile.
-int g_actionsRunning = 0;
-}
 
 Timer::Timer(Window& owner, std::string name) : Control(owner, std::move(name)), m_timer(std::make_unique<QTimer>())
 {
     m_timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
-        if (g_actionsRunning == 0)
+        if (!ActionRunning())
             Fire();
+        else if (m_mode == 1)
+            RunAfterActions(this, [this] { Fire(); }); // a repeating timer skips the turn instead
     });
 }
 
-Timer::~Timer() = default;
+Timer::~Timer() { WithdrawWaiting(this); }
 
 void Timer::SetMode(int mode)
 {
@@ -37,6 +35,7 @@ void Timer::SetPeriod(int milliseconds)
 
 void Timer::restart()
 {
+    WithdrawWaiting(this);
     m_timer->stop();
     if (m_mode == 0)
         return;
@@ -49,8 +48,8 @@ void Timer::Fire()
     if (m_mode == 1) {
         m_mode = 0;
         m_timer->stop();
+        WithdrawWaiting(this);
     }
-    ++g_actionsRunning;
+    ActionScope action;
     RaiseEvent(EventName("Action"), OnAction);
-    --g_actionsRunning;
 }

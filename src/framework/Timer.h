@@ -6,7 +6,9 @@
 
 class QTimer;
 
-/// Mode 0 off, 1 fire once, 2 repeat; Period in milliseconds. Actions run on the event loop, never overlapping.
+/// Mode 0 off, 1 fire once, 2 repeat; Period in milliseconds. Actions run on the event loop, never
+/// overlapping: a one-shot that comes due while another action runs fires once that action has ended; a
+/// repeating timer skips the turn.
 class Timer : public Control {
 public:
     Timer(Window& owner, std::string name);

@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/Startup.h"
 #include "clock/Window1.h"
+#include "framework/Dispatch.h"
 #include "framework/FileType.h"
 #include "framework/Runtime.h"
 #include "media/Assets.h"
@@ -91,4 +93,19 @@ TEST_F(StartupTest, NothingButTheSplashIsShownBeforeTheHandOver)
     qApp->removeEventFilter(&shown);
     EXPECT_EQ(shown.titles, std::vector<std::string>{"Loading Horavel Assets..."});
     EXPECT_FALSE(Window1()->Widget()->isVisible());
+}
+
+TEST_F(StartupTest, AFailingStartupIsReportedAndTheProcessExitsNonZero)
+{
+    // No folder above the executable's: the menu bar's first icon raises the nil-object failure.
+    SetExecutableFileForTesting("/horavel");
+    std::ostringstream report;
+    SetUnhandledExceptionStream(&report);
+    initialize();
+    Main();
+    finalize();
+    SetUnhandledExceptionStream(nullptr);
+    EXPECT_EQ(report.str(), "Unhandled NilObjectException in Main: the object does not exist\n");
+    EXPECT_TRUE(OpenWindows().empty()) << "no window";
+    EXPECT_EQ(RuntimeExit(), 1);
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Application.h"
@@ -36,7 +37,7 @@ public:
     void Event_Open() override
     {
         g_log.push_back("App.Open");
-        Quit();
+        Quit(3);
     }
 };
 
@@ -73,7 +74,35 @@ TEST_F(RuntimeTest, ApplicationOpenComesAfterTheStartupRoutineWhenTheLoopStarts)
     EXPECT_EQ(g_log[4], "Open(found)");
     EXPECT_EQ(g_log[5], "Startup done");
     EXPECT_EQ(g_log[6], "App.Open");
-    EXPECT_EQ(RuntimeExit(), 0);
+    EXPECT_EQ(RuntimeExit(), 3) << "the status Quit was given";
+}
+
+TEST_F(RuntimeTest, AFailureWhileBuildingLeavesNoWindowAndTheNextRequestBuildsAgain)
+{
+    static bool fail;
+    fail = true;
+    struct Fragile : ProbeWindow {
+        void CreateControls() override
+        {
+            ProbeWindow::CreateControls();
+            if (std::exchange(fail, false))
+                throw NilObjectException();
+        }
+    };
+    EXPECT_THROW(ImplicitInstance<Fragile>("ProbeWindow"), NilObjectException);
+    EXPECT_TRUE(FindImplicitInstance("ProbeWindow").IsNil());
+    EXPECT_TRUE(OpenWindows().empty()) << "the half-built window is gone";
+
+    g_log.clear();
+    auto built = ImplicitInstance<Fragile>("ProbeWindow");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Init", "Layout", "CreateControls", "AddMenuHandlers", "Open(found)"}));
+    EXPECT_EQ(FindImplicitInstance("ProbeWindow"), Ref<Window>(built));
+}
+
+TEST_F(RuntimeTest, AFailingStartupRoutineMakesTheExitStatusNonZero)
+{
+    EXPECT_THROW(RunFrameworkInitialization([] { throw NilObjectException(); }), NilObjectException);
+    EXPECT_NE(RuntimeExit(), 0);
 }
 
 TEST_F(RuntimeTest, QuitStopsAtAWindowThatRefusesToClose)
@@ -138,14 +167,14 @@ TEST_F(RuntimeTest, TerminationSignalBecomesACloseRequest)
         void Event_Close() override { Quit(); }
     };
     struct SignallingApp : Application {
-        void Event_Open() override
-        {
-            std::raise(SIGTERM);
-            std::raise(SIGINT);
-        }
+        void Event_Open() override { std::raise(SIGINT); }
     };
-    auto window = ImplicitInstance<MainWindow>("MainWindow");
-    RegisterAppObject(New<SignallingApp>());
+    Ref<MainWindow> window;
+    RunFrameworkInitialization([&] {
+        window = ImplicitInstance<MainWindow>("MainWindow");
+        RegisterAppObject(New<SignallingApp>());
+        std::raise(SIGTERM); // before the event loop runs: it waits for the loop
+    });
     RuntimeRun(); // returns once the second signal's close request is allowed
     EXPECT_EQ(window->requests, 2);
     EXPECT_TRUE(window->IsClosed());
