@@ -58,11 +58,13 @@ void setSizePopUp(class Window1& window)
 }
 
 // Setting a check box's value raises no event here, so what its handler would keep in step (the
-// View item's text, the 12hr/24hr marks) is set alongside it.
+// View item's text, "Show 24hr Clock" enabled only with the digital display, the 12hr/24hr marks)
+// is set alongside it.
 void setDisplayOptions(class Window1& window)
 {
     window.CheckBox3->SetValue(window.displayDigital);
     window.ViewHideDigital()->SetText(window.displayDigital ? "Hide Digital" : "Show Digital");
+    window.CheckBox2->SetEnabled(window.displayDigital);
     window.CheckBox2->SetValue(window.show24hrclock);
     window.twentyfourhr()->SetChecked(window.show24hrclock);
     window.twelvehr()->SetChecked(!window.show24hrclock);

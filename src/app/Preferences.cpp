@@ -1,5 +1,6 @@
 #include "app/Preferences.h"
 
+#include "clock/SizeRows.h"
 #include "framework/BinaryStream.h"
 #include "framework/Convert.h"
 
@@ -18,10 +19,10 @@ Preferences ReadPreferences(BinaryStream& stream)
 {
     const Preferences defaults;
     Preferences read;
-    // The one saturating conversion: 75.5 gives 75, 1e30 and infinity the Int32 limits, NaN 0. A size
-    // other than 50, 75 or 100 is kept as it is; the window ignores it and the next save writes it back.
-    const float size = stream.ReadSingle();
-    read.percent = stream.EndOfFile() ? defaults.percent : ToInt32(size);
+    // The one saturating conversion: 75.5 gives 75. Any size but 50, 75 or 100 (only a damaged file
+    // holds one) counts as missing, so the window, its menus, the pop-up and the next save agree.
+    const std::int32_t size = ToInt32(stream.ReadSingle());
+    read.percent = !stream.EndOfFile() && SizeRowOfPercent(size) ? size : defaults.percent;
     read.displayDigital = readBoolean(stream, defaults.displayDigital);
     read.show24hrclock = readBoolean(stream, defaults.show24hrclock);
     read.HasComplexInterface = readBoolean(stream, defaults.HasComplexInterface);

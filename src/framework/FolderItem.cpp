@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/BinaryStream.h"
 #include "framework/BinaryStreamDevice.h"
@@ -28,6 +32,36 @@ fs::path normalized(const std::string& path)
 }
 
 QString qtPath(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
+// Only a regular file (or a link to one) is opened. The open never waits: a FIFO in the file's place
+// would block it until a writer came, before the event loop could take even a signal.
+std::unique_ptr<QFile> openRegularFile(const std::string& path, bool write)
+{
+    const int fd = ::open(path.c_str(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>(qtPath(path));
+    if (!file->open(fd, write ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+// What stands at the path (following links) is a regular file, or nothing is there yet.
+bool regularOrAbsent(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
 
 // Qt decodes a JPEG that was cut short with no more than a warning and fills the rest in grey; a whole
 // one has the end-of-image marker after its last scan (scan data never hold either marker).
@@ -80,6 +114,10 @@ Ref<FolderItem> FolderItem::Parent() const
 
 Ref<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) const
 {
+    // The new file is renamed over the old one, so a device, FIFO or folder in its place (or at the
+    // end of a link) would be replaced by a plain file.
+    if (!regularOrAbsent(m_path))
+        return nullptr;
     auto file = std::make_unique<QSaveFile>(qtPath(m_path));
     if (!file->open(QIODevice::WriteOnly))
         return nullptr;
@@ -88,12 +126,9 @@ Ref<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) 
 
 Ref<BinaryStream> FolderItem::OpenAsBinaryFile(bool write) const
 {
-    if (Directory())
-        return nullptr;
-    auto file = std::make_unique<QFile>(qtPath(m_path));
-    // ExistingOnly: opening for writing must not create a file that is not there.
-    const QIODevice::OpenMode mode = write ? QIODevice::ReadWrite | QIODevice::ExistingOnly : QIODevice::ReadOnly;
-    if (!file->open(mode))
+    // Opening for writing never creates a file that is not there.
+    std::unique_ptr<QFile> file = openRegularFile(m_path, write);
+    if (!file)
         return nullptr;
     return New<BinaryStream>(std::make_unique<BinaryStream::Device>(std::move(file)));
 }

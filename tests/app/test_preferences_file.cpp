@@ -6,10 +6,14 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/App.h"
@@ -61,6 +65,15 @@ protected:
 std::vector<bool> sizeMarks(class Window1& window)
 {
     return {window.View100pc()->Checked(), window.View75pc()->Checked(), window.View50pc()->Checked()};
+}
+
+/// The file's first four bytes for a size.
+Bytes sizeBytes(std::int32_t percent)
+{
+    const auto single = static_cast<float>(percent);
+    std::uint32_t bits;
+    std::memcpy(&bits, &single, sizeof bits);
+    return {std::uint8_t(bits >> 24), std::uint8_t(bits >> 16), std::uint8_t(bits >> 8), std::uint8_t(bits)};
 }
 
 TEST_F(PreferencesTest, FirstRunTakesTheDefaultsAndWritesNothing)
@@ -121,6 +134,8 @@ struct SavedFile {
 const SavedFile kSavedFiles[] = {
     {"At50WithoutDigital", {0x42, 0x48, 0, 0, 0, 0, 1, 0}, 435, 430, 0, false, "Show Digital", false, false,
      {false, false, true}},
+    {"At75WithoutDigitalMoreComplex", {0x42, 0x96, 0, 0, 0, 0, 0, 0}, 562, 617, 1, false, "Show Digital", false,
+     true, {false, true, false}},
     {"At100In24HourMoreComplexRoman", {0x42, 0xc8, 0, 0, 1, 1, 0, 1}, 1400, 805, 2, true, "Hide Digital", true,
      true, {true, false, false}},
 };
@@ -139,6 +154,7 @@ TEST_P(SavedFileTest, ComesBackAtTheNextStartAndIsSavedUnchanged)
     EXPECT_EQ(window->Canvas1->Visible(), c.digitClockBox);
     EXPECT_EQ(window->ViewHideDigital()->Text(), c.hideDigitalText);
     EXPECT_EQ(window->CheckBox2->Value(), c.twentyFourHour);
+    EXPECT_EQ(window->CheckBox2->Enabled(), c.digitClockBox) << "\"Show 24hr Clock\" only with the display";
     EXPECT_EQ(window->twentyfourhr()->Checked(), c.twentyFourHour);
     EXPECT_EQ(window->twelvehr()->Checked(), !c.twentyFourHour);
     EXPECT_EQ(window->InterfaceMore()->Checked(), c.moreComplex);
@@ -183,7 +199,6 @@ TEST_F(PreferencesTest, PopulateArrayRefillsTheQuizRowsWhateverTheyHeld)
 // What a damaged or odd preferences file gives. Every row starts the program with its splash running.
 struct BadFile {
     const char* name;
-    bool directory; ///< a directory stands in the file's place
     Bytes bytes;
     std::int32_t percent;
     bool displayDigital, show24hrclock, HasComplexInterface, roman;
@@ -195,29 +210,24 @@ struct BadFile {
 const char* const kReadMessage = "Unable to read prefs, restoring defaults!";
 
 const BadFile kBadFiles[] = {
-    {"Empty", false, {}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
-    {"OneByte", false, {0x42}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
-    {"ThreeBytes", false, {0x42, 0x48, 0x00}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
-    {"SizeOnly", false, {0x42, 0x48, 0x00, 0x00}, 50, true, false, true, false, 700, 430, "Size: 50%", false},
-    {"SevenBytes", false, {0x42, 0x48, 0, 0, 0, 1, 0}, 50, false, true, false, false, 435, 430, "Size: 50%", false},
-    {"NineBytes", false, {0x42, 0x48, 0, 0, 0, 1, 0, 1, 0xff}, 50, false, true, false, true, 435, 430,
-     "Size: 50%", false},
-    {"Size60", false, {0x42, 0x70, 0, 0, 1, 0, 1, 0}, 60, true, false, true, false, 1400, 800, "Size: 60%", false},
-    {"Size0", false, {0, 0, 0, 0, 1, 0, 1, 0}, 0, true, false, true, false, 1400, 800, "Size: 0%", false},
-    {"SizeMinus75", false, {0xc2, 0x96, 0, 0, 1, 0, 1, 0}, -75, true, false, true, false, 1400, 800, "Size: -75%",
+    {"Empty", {}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"OneByte", {0x42}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"ThreeBytes", {0x42, 0x48, 0x00}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"SizeOnly", {0x42, 0x48, 0x00, 0x00}, 50, true, false, true, false, 700, 430, "Size: 50%", false},
+    {"SevenBytes", {0x42, 0x48, 0, 0, 0, 1, 0}, 50, false, true, false, false, 435, 430, "Size: 50%", false},
+    {"NineBytes", {0x42, 0x48, 0, 0, 0, 1, 0, 1, 0xff}, 50, false, true, false, true, 435, 430, "Size: 50%", false},
+    // A size the program does not offer counts as missing.
+    {"Size60", {0x42, 0x70, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"Size0", {0, 0, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"SizeMinus75", {0xc2, 0x96, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"Size75Point5", {0x42, 0x97, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"Size1e30", {0x71, 0x49, 0xf2, 0xca, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"SizeNaN", {0x7f, 0xc0, 0, 0, 0, 0, 1, 0}, 75, false, false, true, false, 562, 617, "Size: 75%", false},
+    {"SizeInfinity", {0x7f, 0x80, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%", false},
+    {"SizeMinusInfinity", {0xff, 0x80, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%",
      false},
-    {"Size75Point5", false, {0x42, 0x97, 0, 0, 1, 0, 1, 0}, 75, true, false, true, false, 1050, 617, "Size: 75%",
-     false},
-    {"Size1e30", false, {0x71, 0x49, 0xf2, 0xca, 1, 0, 1, 0}, 2147483647, true, false, true, false, 1400, 800,
-     "Size: 2147483647%", false},
-    {"SizeNaN", false, {0x7f, 0xc0, 0, 0, 1, 0, 1, 0}, 0, true, false, true, false, 1400, 800, "Size: 0%", false},
-    {"SizeInfinity", false, {0x7f, 0x80, 0, 0, 1, 0, 1, 0}, 2147483647, true, false, true, false, 1400, 800,
-     "Size: 2147483647%", false},
-    {"SizeMinusInfinity", false, {0xff, 0x80, 0, 0, 1, 0, 1, 0}, -2147483647 - 1, true, false, true, false, 1400,
-     800, "Size: -2147483648%", false},
-    {"BooleanBytesOtherThan0And1", false, {0x42, 0x96, 0, 0, 0x02, 0xff, 0x80, 0x00}, 75, true, true, true, false,
-     1050, 617, "Size: 75%", false},
-    {"DirectoryInItsPlace", true, {}, 75, true, false, true, false, 1050, 617, "Size: 75%", true},
+    {"BooleanBytesOtherThan0And1", {0x42, 0x96, 0, 0, 0x02, 0xff, 0x80, 0x00}, 75, true, true, true, false, 1050,
+     617, "Size: 75%", false},
 };
 
 class BadPreferencesFileTest : public PreferencesTest, public testing::WithParamInterface<BadFile> {};
@@ -225,10 +235,7 @@ class BadPreferencesFileTest : public PreferencesTest, public testing::WithParam
 TEST_P(BadPreferencesFileTest, StartsWithAClearOutcome)
 {
     const BadFile& c = GetParam();
-    if (c.directory)
-        QDir().mkpath(QString::fromStdString(prefsPath()));
-    else
-        writePrefs(c.bytes);
+    writePrefs(c.bytes);
 
     auto window = start();
 
@@ -242,16 +249,19 @@ TEST_P(BadPreferencesFileTest, StartsWithAClearOutcome)
     EXPECT_EQ(window->BevelButton2->Caption(), c.caption);
     EXPECT_EQ(messages, c.readMessage ? std::vector<std::string>{kReadMessage} : std::vector<std::string>{});
     EXPECT_EQ(Window2()->Timer1->Mode(), 2) << "the splash counts as on any start";
-    if (window->Width() == 1400) {
-        EXPECT_EQ(sizeMarks(*window), (std::vector<bool>{true, false, false})) << "as the window's Open left them";
-        EXPECT_EQ(window->BevelButton2->MenuValue(), 2);
-    }
+    // The window, the View menu, the pop-up and the next save agree on the size.
+    EXPECT_EQ(sizeMarks(*window), (std::vector<bool>{c.percent == 100, c.percent == 75, c.percent == 50}));
+    EXPECT_EQ(window->BevelButton2->MenuValue(), c.percent == 50 ? 0 : 1);
+    App()->SavePrefs();
+    const Bytes saved = readPrefs();
+    ASSERT_EQ(saved.size(), 8u);
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4), sizeBytes(c.percent));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadPreferencesFileTest, testing::ValuesIn(kBadFiles),
                          [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
-enum class SaveFault { FolderCannotBeMade, ReadOnlyFolder, DirectoryInItsPlace, DiskFull };
+enum class SaveFault { FolderCannotBeMade, ReadOnlyFolder, DiskFull };
 
 class FailedSaveTest : public PreferencesTest, public testing::WithParamInterface<SaveFault> {};
 
@@ -268,10 +278,6 @@ TEST_P(FailedSaveTest, TellsTheUserAndLeavesTheOldFileWhole)
     case SaveFault::ReadOnlyFolder:
         setenv("XDG_CONFIG_HOME", "/proc", 1); // read-only even for root
         break;
-    case SaveFault::DirectoryInItsPlace:
-        std::remove(prefsPath().c_str());
-        QDir().mkpath(QString::fromStdString(prefsPath()));
-        break;
     case SaveFault::DiskFull:
         full = std::make_unique<FileSizeLimit>(4);
         break;
@@ -281,24 +287,101 @@ TEST_P(FailedSaveTest, TellsTheUserAndLeavesTheOldFileWhole)
     full.reset();
 
     EXPECT_EQ(messages, std::vector<std::string>{"Unable to write prefs file!"});
-    if (GetParam() == SaveFault::DirectoryInItsPlace) {
-        EXPECT_TRUE(QFileInfo(QString::fromStdString(prefsPath())).isDir());
-    } else {
-        EXPECT_EQ(readPrefs(), old);
-        EXPECT_EQ(folderEntries(), std::vector<std::string>{"HoravelPrefs"}) << "no temporary file is left";
-    }
+    EXPECT_EQ(readPrefs(), old);
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{"HoravelPrefs"}) << "no temporary file is left";
 }
 
 std::string faultName(const testing::TestParamInfo<SaveFault>& info)
 {
-    const char* const names[] = {"FolderCannotBeMade", "ReadOnlyFolder", "DirectoryInItsPlace", "DiskFull"};
+    const char* const names[] = {"FolderCannotBeMade", "ReadOnlyFolder", "DiskFull"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveTest,
-                         testing::Values(SaveFault::FolderCannotBeMade, SaveFault::ReadOnlyFolder,
-                                         SaveFault::DirectoryInItsPlace, SaveFault::DiskFull),
+                         testing::Values(SaveFault::FolderCannotBeMade, SaveFault::ReadOnlyFolder, SaveFault::DiskFull),
                          faultName);
+
+// Whatever stands under the file's name: only a regular file, or a link to one, is read or replaced.
+// Each row's name is made in the preferences folder; `other` is a second path there.
+struct InItsPlace {
+    const char* name;
+    void (*make)(const std::string& path, const std::string& other);
+    bool readable;   ///< the read gives the file's values, else the defaults
+    bool readMessage;
+    bool written;    ///< the save writes the eight bytes, else it shows its message and replaces nothing
+    mode_t typeAfter; ///< what stands under the name after the save (not following a link)
+};
+
+const Bytes kAt50 = {0x42, 0x48, 0, 0, 0, 1, 0, 1};
+
+void writeBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+const InItsPlace kInItsPlace[] = {
+    {"RegularFile", [](const std::string& path, const std::string&) { writeBytes(path, kAt50); }, true, false,
+     true, S_IFREG},
+    {"LinkToARegularFile",
+     [](const std::string& path, const std::string& other) {
+         writeBytes(other, kAt50);
+         ASSERT_EQ(symlink(other.c_str(), path.c_str()), 0);
+     },
+     true, false, true, S_IFLNK},
+    {"DanglingLink",
+     [](const std::string& path, const std::string& other) { ASSERT_EQ(symlink(other.c_str(), path.c_str()), 0); },
+     false, false, true, S_IFLNK},
+    {"Fifo", [](const std::string& path, const std::string&) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, false,
+     true, false, S_IFIFO},
+    {"Directory", [](const std::string& path, const std::string&) { ASSERT_EQ(mkdir(path.c_str(), 0700), 0); },
+     false, true, false, S_IFDIR},
+    {"LinkToADevice",
+     [](const std::string& path, const std::string& other) {
+         // A null device of the test's own, so a faulty save could not replace the system's.
+         ASSERT_EQ(mknod(other.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << "tests run as root";
+         ASSERT_EQ(symlink(other.c_str(), path.c_str()), 0);
+     },
+     false, true, false, S_IFLNK},
+};
+
+class InItsPlaceTest : public PreferencesTest, public testing::WithParamInterface<InItsPlace> {};
+
+TEST_P(InItsPlaceTest, OnlyARegularFileIsReadOrReplaced)
+{
+    const InItsPlace& c = GetParam();
+    const std::string other = PreferencesFolder() + "/other";
+    c.make(prefsPath(), other);
+    if (HasFatalFailure())
+        return;
+    struct stat before {};
+    stat(other.c_str(), &before);
+
+    auto window = start(); // returns at once, whatever stands there
+    EXPECT_EQ(window->percent, c.readable ? 50 : 75);
+    EXPECT_EQ(window->roman, c.readable);
+    EXPECT_EQ(messages, c.readMessage ? std::vector<std::string>{kReadMessage} : std::vector<std::string>{});
+
+    messages.clear();
+    window->roman = false;
+    App()->SavePrefs();
+    EXPECT_EQ(messages, c.written ? std::vector<std::string>{} : std::vector<std::string>{"Unable to write prefs file!"});
+    struct stat after {};
+    ASSERT_EQ(lstat(prefsPath().c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, c.typeAfter);
+    if (c.written) {
+        const Bytes expected = c.readable ? Bytes{0x42, 0x48, 0, 0, 0, 1, 0, 0} : Bytes{0x42, 0x96, 0, 0, 1, 0, 1, 0};
+        EXPECT_EQ(readPrefs(), expected) << "a link's target is written";
+    } else if (c.typeAfter == S_IFLNK) {
+        struct stat target {};
+        ASSERT_EQ(stat(other.c_str(), &target), 0);
+        EXPECT_TRUE(S_ISCHR(target.st_mode)) << "the device stays";
+        EXPECT_EQ(target.st_rdev, before.st_rdev);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, InItsPlaceTest, testing::ValuesIn(kInItsPlace),
+                         [](const testing::TestParamInfo<InItsPlace>& info) { return info.param.name; });
 
 TEST_F(PreferencesTest, AMissingPreferencesFolderIsMadeOnANewAccount)
 {
