@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "framework/Convert.h"
 #include "framework/Window.h"
 
 Control::Control(Window& owner, std::string name) : m_owner(owner), m_name(std::move(name)) {}
@@ -93,7 +94,7 @@ void RectControl::applyFont()
         font.setFamily(QString::fromStdString(m_font));
     // Sizes are the design's pixels, as in Graphics, so small controls keep their text inside them.
     if (m_textSize > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(m_textSize + 0.5)));
+        font.setPixelSize(std::max(1, ToInt32(m_textSize + 0.5)));
     font.setBold(m_bold);
     m_widget->setFont(font);
 }

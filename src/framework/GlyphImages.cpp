@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/Convert.h"
+
 namespace {
 constexpr int kPhases = 16;
 constexpr std::size_t kLayoutsKept = 16;
@@ -115,8 +117,8 @@ const GlyphImage& imageOf(const PlacedGlyph& glyph, int phaseX, int phaseY, QCol
 std::pair<int, int> split(double v)
 {
     const double steps = std::round(v * kPhases);
-    const auto whole = static_cast<int>(std::floor(steps / kPhases));
-    return {whole, static_cast<int>(steps) - whole * kPhases};
+    const int whole = ToInt32(std::floor(steps / kPhases));
+    return {whole, ToInt32(steps) - whole * kPhases};
 }
 } // namespace
 

@@ -4,9 +4,14 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
+// A header that gives more is damaged: the longest movie played is a spoken sentence, and a sane bound
+// keeps every time derived from the duration (milliseconds, timer intervals) inside an int.
+constexpr double kLongestMovieSeconds = 24 * 60 * 60;
+
 constexpr quint32 fourCC(const char (&code)[5])
 {
     return quint32(uchar(code[0])) << 24 | quint32(uchar(code[1])) << 16 | quint32(uchar(code[2])) << 8
@@ -78,7 +83,10 @@ std::optional<double> headerDuration(QFile& file, const Atom& mvhd)
     }
     if (timescale == 0)
         return std::nullopt;
-    return double(duration) / timescale;
+    const double seconds = double(duration) / timescale;
+    if (!std::isfinite(seconds) || seconds > kLongestMovieSeconds)
+        return std::nullopt;
+    return seconds;
 }
 }
 

@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Convert.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 
 namespace {
-qint64 milliseconds(double seconds) { return qint64(std::llround(seconds * 1000)); }
+qint64 milliseconds(double seconds) { return ToInt32(std::round(seconds * 1000)); }
 }
 
 PlaybackEngine::PlaybackEngine(MoviePlayer& player) : m_player(player)
@@ -99,7 +100,7 @@ void PlaybackEngine::playSilently()
 {
     m_silentPlaying = true;
     m_silentClock.start();
-    m_endTimer.start(int(std::ceil((m_movie->Duration() - m_position) * 1000)));
+    m_endTimer.start(ToInt32(std::ceil((m_movie->Duration() - m_position) * 1000)));
 }
 
 void PlaybackEngine::stop()

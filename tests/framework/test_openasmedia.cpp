@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -137,6 +138,10 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
         {"no movie header", kFileType + Atom("moov", kTrack) + mdat, std::nullopt},
         {"no movie atom", kFileType + mdat, std::nullopt},
         {"timescale 0", kFileType + Atom("moov", MovieHeader(0, 0, 900) + kTrack) + mdat, std::nullopt},
+        {"24 hours", kFileType + Atom("moov", MovieHeader(0, 1, 86400) + kTrack) + mdat, 86400.0},
+        {"a second over 24 hours", kFileType + Atom("moov", MovieHeader(0, 1, 86401) + kTrack) + mdat, std::nullopt},
+        {"nearly 2^32 seconds", kFileType + Atom("moov", MovieHeader(0, 1, 0xFFFFFFFFu) + kTrack) + mdat, std::nullopt},
+        {"2^64 - 1 units", kFileType + Atom("moov", MovieHeader(1, 1, ~std::uint64_t{0}) + kTrack) + mdat, std::nullopt},
         {"movie header cut short", kFileType + Atom("moov", Atom("mvhd", std::string(12, '\0')) + kTrack), std::nullopt},
         {"media data one byte past the end", kFileType + moov + BigEndian(8 + 65, 4) + "mdat" + std::string(64, '\x01'), std::nullopt},
         {"atom smaller than its header", kFileType + moov + BigEndian(4, 4) + "free", std::nullopt},
