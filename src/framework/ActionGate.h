@@ -1,6 +1,6 @@
 #pragma once
-// Framework-internal: timer actions, and the close request a signal brings, never overlap. While one
-// runs (a modal box inside it turns a nested event loop), what comes due meanwhile waits for its end.
+// Framework-internal: timer actions, modal boxes and the close request a signal brings never overlap.
+// While one runs (a modal box turns a nested event loop), what comes due meanwhile waits for its end.
 #include <functional>
 
 /// Marks an action as running for its lifetime.

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "framework/ActionGate.h"
+
 namespace {
 std::function<void(const std::string&)>& installedRecorder()
 {
@@ -20,6 +22,8 @@ void MsgBox(const std::string& text)
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Horavel"), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
+    // The box's own loop runs no timer action and no signal's close request: they wait for its end.
+    ActionScope action;
     box.exec();
 }
 
