@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 class QMenu;
 

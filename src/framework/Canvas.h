@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/Ref.h"
 
 class Graphics;

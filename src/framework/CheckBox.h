@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 /// A check box; its Action event comes from the user's click only.
 class CheckBox : public RectControl {

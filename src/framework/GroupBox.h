@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 /// A frame around other controls, which move with it.
 class GroupBox : public RectControl {

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 /// A value above the maximum shows a full bar.
 class ProgressBar : public RectControl {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 class PushButton : public RectControl {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/Color.h"
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 class RoundRectangle : public RectControl {
 public:

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "framework/Color.h"
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 
 class StaticText : public RectControl {
 public:

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "framework/Canvas.h"
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/Dispatch.h"
 #include "framework/Graphics.h"
 #include "framework/MenuBar.h"
