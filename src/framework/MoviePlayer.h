@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/Control.h"
+#include "framework/RectControl.h"
 #include "framework/Ref.h"
 
 class Movie;
@@ -38,3 +38,10 @@ private:
     std::unique_ptr<PlaybackEngine> m_engine;
     int m_controller = 0;
 };
+
+/// Tests: true plays every movie without sound on a clock that only AdvanceSilentPlayback moves;
+/// false (the program's setting) plays through the desktop's sound output where there is one.
+void SetSilentPlaybackForTesting(bool silent);
+/// Tests: moves the silent clock on; each silent movie that reaches its end raises its Stop event on
+/// the next turn of the event loop.
+void AdvanceSilentPlayback(double seconds);

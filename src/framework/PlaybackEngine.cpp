@@ -2,12 +2,14 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/Convert.h"
 #include "framework/Movie.h"
@@ -15,10 +17,46 @@
 
 namespace {
 qint64 milliseconds(double seconds) { return ToInt32(std::round(seconds * 1000)); }
+
+/// Silent playback runs on real time, or, while tests keep playback silent, on a clock that only
+/// AdvanceSilentPlayback moves.
+struct SilentClock {
+    bool byHand = false;
+    double handTime = 0;
+    QElapsedTimer realTime;
+    std::vector<PlaybackEngine*> engines;
+};
+
+SilentClock& silentClock()
+{
+    static SilentClock clock;
+    return clock;
+}
+
+double silentNow()
+{
+    SilentClock& clock = silentClock();
+    if (clock.byHand)
+        return clock.handTime;
+    if (!clock.realTime.isValid())
+        clock.realTime.start();
+    return clock.realTime.elapsed() / 1000.0;
+}
+}
+
+void SetSilentPlaybackForTesting(bool silent) { silentClock().byHand = silent; }
+
+void AdvanceSilentPlayback(double seconds)
+{
+    SilentClock& clock = silentClock();
+    clock.handTime += std::max(0.0, seconds);
+    for (PlaybackEngine* engine : clock.engines)
+        engine->silentClockMoved();
 }
 
 PlaybackEngine::PlaybackEngine(MoviePlayer& player) : m_player(player)
 {
+    silentClock().engines.push_back(this);
     m_endTimer.setSingleShot(true);
     QObject::connect(&m_endTimer, &QTimer::timeout, &m_context, [this] {
         if (m_silentPlaying) {
@@ -29,7 +67,11 @@ PlaybackEngine::PlaybackEngine(MoviePlayer& player) : m_player(player)
     });
 }
 
-PlaybackEngine::~PlaybackEngine() = default;
+PlaybackEngine::~PlaybackEngine()
+{
+    auto& engines = silentClock().engines;
+    engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
+}
 
 void PlaybackEngine::setMovie(Ref<Movie> movie)
 {
@@ -47,7 +89,8 @@ void PlaybackEngine::decideMode()
     if (m_mode != Mode::Undecided)
         return;
     // Asking for the devices starts the multimedia back end, so it waits for the first Play.
-    m_mode = QMediaDevices::audioOutputs().isEmpty() ? Mode::Silent : Mode::Audio;
+    const bool silent = silentClock().byHand || QMediaDevices::audioOutputs().isEmpty();
+    m_mode = silent ? Mode::Silent : Mode::Audio;
     if (m_mode == Mode::Audio)
         createMediaPlayer();
 }
@@ -99,8 +142,19 @@ void PlaybackEngine::play()
 void PlaybackEngine::playSilently()
 {
     m_silentPlaying = true;
-    m_silentClock.start();
+    m_silentStart = silentNow();
+    if (silentClock().byHand) {
+        m_endTimer.stop();
+        silentClockMoved();
+        return;
+    }
     m_endTimer.start(ToInt32(std::ceil((m_movie->Duration() - m_position) * 1000)));
+}
+
+void PlaybackEngine::silentClockMoved()
+{
+    if (m_silentPlaying && !m_endTimer.isActive() && position() >= m_movie->Duration())
+        m_endTimer.start(0);
 }
 
 void PlaybackEngine::stop()
@@ -122,7 +176,7 @@ bool PlaybackEngine::isPlaying() const
 double PlaybackEngine::position() const
 {
     if (m_silentPlaying)
-        return std::min(m_movie->Duration(), m_position + m_silentClock.elapsed() / 1000.0);
+        return std::min(m_movie->Duration(), m_position + silentNow() - m_silentStart);
     if (mediaHasSource() && m_media->mediaStatus() != QMediaPlayer::LoadingMedia)
         return m_media->position() / 1000.0;
     return m_position;

@@ -1,7 +1,7 @@
 #pragma once
 // Framework-internal: what plays a MoviePlayer's sound. The Qt Multimedia objects are made at the
-// first Play; where there is no audio device the movie plays silently in real time instead.
-#include <QElapsedTimer>
+// first Play; where there is no audio device, or tests keep playback silent, the movie plays without
+// sound on the silent clock instead.
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -25,6 +25,8 @@ public:
     bool isPlaying() const;
     double position() const;
     void setPosition(double seconds);
+    /// The silent clock has moved on by hand: a silent movie that has reached its end ends.
+    void silentClockMoved();
 
 private:
     enum class Mode { Undecided, Silent, Audio };
@@ -40,7 +42,7 @@ private:
     /// The position while nothing plays silently, and where the media player is to start.
     double m_position = 0;
     bool m_silentPlaying = false;
-    QElapsedTimer m_silentClock;
+    double m_silentStart = 0; ///< the silent clock when silent playing last started
     /// Fires at the silent movie's end, and on the next turn of the loop when there is no movie.
     QTimer m_endTimer;
     /// Receives the media player's reports on the event loop, so a Stop handler may start the next movie.

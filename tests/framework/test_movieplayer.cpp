@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QTest>
 #include <memory>
 #include <sstream>
 
@@ -15,10 +14,8 @@
 
 namespace {
 
-// Where there is no audio device the movie plays silently in real time, so the waits stay short:
-// every test starts just before the end of a half-second tone.
-constexpr int kDeadlineMs = 2000;
-
+// Movies play silently on the clock the tests move (AdvanceSilentPlayback): every end comes through
+// the event loop, as the sound output's end-of-media notice does.
 class MoviePlayerTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -38,11 +35,17 @@ protected:
     {
         if (!s_movie)
             GTEST_SKIP() << "no tone movie: is ffmpeg installed?";
+        SetSilentPlaybackForTesting(true);
         m_player.SetMovie(s_movie);
         m_player.OnStop = [this] { ++m_stops; };
     }
 
-    double NearTheEnd() const { return s_movie->Duration() - 0.05; }
+    /// The clock moves on and the event loop turns once.
+    static void Play(double seconds)
+    {
+        AdvanceSilentPlayback(seconds);
+        DoEvents();
+    }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
     static inline Ref<Movie> s_movie;
@@ -88,31 +91,52 @@ TEST_F(MoviePlayerTest, PlaysToTheEndThenStopMayStartTheNextMovie)
     m_player.OnStop = [this] {
         if (++m_stops == 1) { // a chain of prompts: the next one starts from the Stop event
             m_player.SetMovie(s_movie);
-            m_player.SetPosition(NearTheEnd());
             m_player.Play();
         }
     };
-    m_player.SetPosition(NearTheEnd());
     m_player.Play();
+    Play(0.3);
     EXPECT_TRUE(m_player.IsPlaying());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_stops == 2; }, kDeadlineMs));
+    EXPECT_NEAR(m_player.Position(), 0.3, 1e-9);
+    EXPECT_EQ(m_stops, 0) << "not before the end";
+
+    Play(s_movie->Duration()); // past the end
+    EXPECT_EQ(m_stops, 1);
+    EXPECT_TRUE(m_player.IsPlaying()) << "the next movie plays";
+    EXPECT_EQ(m_player.Position(), 0.0);
+
+    Play(s_movie->Duration());
+    EXPECT_EQ(m_stops, 2);
     EXPECT_FALSE(m_player.IsPlaying());
-    EXPECT_NEAR(m_player.Position(), s_movie->Duration(), 0.05);
+    EXPECT_EQ(m_player.Position(), s_movie->Duration());
 }
 
 TEST_F(MoviePlayerTest, StopPausesWithoutAnEventAndPlayResumes)
 {
-    m_player.SetPosition(NearTheEnd());
     m_player.Play();
+    Play(0.2);
     m_player.Stop();
-    const double paused = m_player.Position();
     EXPECT_FALSE(m_player.IsPlaying());
-    QTest::qWait(100); // longer than what was left to play
+    Play(1.0); // longer than what was left to play
     EXPECT_EQ(m_stops, 0);
-    EXPECT_DOUBLE_EQ(m_player.Position(), paused);
+    EXPECT_NEAR(m_player.Position(), 0.2, 1e-9);
 
     m_player.Play();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_stops == 1; }, kDeadlineMs));
+    Play(0.2);
+    EXPECT_EQ(m_stops, 0);
+    EXPECT_NEAR(m_player.Position(), 0.4, 1e-9) << "resumed where it paused";
+    Play(s_movie->Duration());
+    EXPECT_EQ(m_stops, 1);
+}
+
+TEST_F(MoviePlayerTest, StopAfterTheEndIsDueButBeforeItsEventRaisesNone)
+{
+    m_player.Play();
+    AdvanceSilentPlayback(1.0); // the end is due; its event waits for the loop
+    m_player.Stop();
+    DoEvents();
+    EXPECT_EQ(m_stops, 0);
+    EXPECT_FALSE(m_player.IsPlaying());
 }
 
 TEST_F(MoviePlayerTest, AMovieAtItsEndPlaysAgainFromTheStart)
@@ -120,8 +144,10 @@ TEST_F(MoviePlayerTest, AMovieAtItsEndPlaysAgainFromTheStart)
     m_player.SetPosition(s_movie->Duration());
     m_player.Play();
     EXPECT_TRUE(m_player.IsPlaying());
-    EXPECT_LT(m_player.Position(), 0.25);
-    m_player.Stop();
+    EXPECT_EQ(m_player.Position(), 0.0);
+    Play(0.25);
+    EXPECT_NEAR(m_player.Position(), 0.25, 1e-9);
+    EXPECT_EQ(m_stops, 0);
 }
 
 TEST_F(MoviePlayerTest, PositionStaysWithinTheMovieAndANewMovieRewinds)

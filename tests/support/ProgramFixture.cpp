@@ -12,6 +12,7 @@
 #include "framework/Dispatch.h"
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
+#include "framework/MoviePlayer.h"
 #include "framework/MsgBox.h"
 #include "framework/Random.h"
 #include "framework/Runtime.h"
@@ -29,6 +30,7 @@ void resetProgramState()
     SetResourcesFolderSource(nullptr);
     Date::SetClockSource(nullptr);
     Graphics::SetRecorder(nullptr);
+    SetSilentPlaybackForTesting(true); // a test that wants the sound output asks for it
 }
 }
 

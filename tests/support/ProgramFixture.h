@@ -9,7 +9,8 @@
 /// A clean program state per test: no application object, no windows (released ones destroyed), the
 /// signal handlers put back, no menu bar, no file type, every media accessor untried and reading the
 /// real Resources folder, the system clock, no drawing recorder, the random numbers from a fixed seed,
-/// message boxes recorded, the preferences folder a fresh temporary one.
+/// movies played silently on the clock AdvanceSilentPlayback moves, message boxes recorded, the
+/// preferences folder a fresh temporary one.
 class ProgramFixture : public testing::Test {
 protected:
     static constexpr unsigned kSeed = 20241214;

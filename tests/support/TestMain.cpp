@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/MoviePlayer.h"
 #include "framework/Runtime.h"
 
 int main(int argc, char** argv)
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     RuntimeInit();
+    SetSilentPlaybackForTesting(true);
     return RUN_ALL_TESTS();
 }
