@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -95,17 +96,35 @@ TEST_F(StartupTest, NothingButTheSplashIsShownBeforeTheHandOver)
     EXPECT_FALSE(Window1()->Widget()->isVisible());
 }
 
-TEST_F(StartupTest, AFailingStartupIsReportedAndTheProcessExitsNonZero)
+// The start-up routine fails where it first needs a picture: the menu bar's size icons, when the
+// executable has no folder above it. Its later steps and the event loop never run, the failure is
+// reported once, the release at exit still runs, and the process does not report success.
+TEST_F(StartupTest, AFailingStartupEndsMainWithoutTheEventLoop)
 {
-    // No folder above the executable's: the menu bar's first icon raises the nil-object failure.
+    std::ostringstream errors;
+    SetUnhandledExceptionStream(&errors);
     SetExecutableFileForTesting("/horavel");
-    std::ostringstream report;
-    SetUnhandledExceptionStream(&report);
+    bool loopRan = false;
+    QTimer loop; // fires only if the event loop runs; it then ends the loop so the test goes on
+    loop.setSingleShot(true);
+    QObject::connect(&loop, &QTimer::timeout, [&] {
+        loopRan = true;
+        QCoreApplication::exit();
+    });
+    loop.start(0);
+
     initialize();
     Main();
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(errors.str(), "Unhandled NilObjectException in Main: the object does not exist\n");
+    EXPECT_EQ(UnhandledExceptionCount("NilObjectException", "Main"), 1);
+    EXPECT_TRUE(App().IsNil()) << "the application object is registered after the bar is built";
+    EXPECT_TRUE(FindImplicitInstance("Window1").IsNil()) << "no default window";
+    EXPECT_FALSE(FileTypes::pText.IsNil()) << "the steps before the failure ran";
+
     finalize();
-    SetUnhandledExceptionStream(nullptr);
-    EXPECT_EQ(report.str(), "Unhandled NilObjectException in Main: the object does not exist\n");
-    EXPECT_TRUE(OpenWindows().empty()) << "no window";
+    EXPECT_TRUE(FileTypes::pText.IsNil());
+    EXPECT_TRUE(OpenWindows().empty());
     EXPECT_EQ(RuntimeExit(), 1);
+    SetUnhandledExceptionStream(nullptr);
 }
