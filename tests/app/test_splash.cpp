@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -124,11 +127,7 @@ TEST_F(SplashTest, FadesInFrom255To15ThenStopsAtOpaque)
         splash->FadeInTimer->Fire();
         levels.push_back(splash->TransparencyLevel());
     }
-    std::vector<int> expected;
-    for (int level = 255; level > 0; level -= 20)
-        expected.push_back(level);
-    expected.push_back(0);
-    EXPECT_EQ(levels, expected);
+    EXPECT_EQ(levels, (std::vector<int>{255, 235, 215, 195, 175, 155, 135, 115, 95, 75, 55, 35, 15, 0}));
     EXPECT_EQ(splash->count3, -5);
 
     splash->FadeInTimer->SetMode(2);
@@ -137,13 +136,13 @@ TEST_F(SplashTest, FadesInFrom255To15ThenStopsAtOpaque)
     EXPECT_EQ(splash->FadeInTimer->Mode(), 0) << "a restarted fade-in runs one tick";
 }
 
-TEST_F(SplashTest, ActivationIsRememberedForGood)
+// The main window's first fade-in starts the introduction only once the splash has come to the front.
+TEST_F(SplashTest, TheSplashComingToTheFrontIsRemembered)
 {
     auto splash = start();
     EXPECT_FALSE(splash->Window2Showing);
-    splash->handleActivate();
-    EXPECT_TRUE(splash->Window2Showing);
-    splash->Hide();
+    splash->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash->Widget()));
     EXPECT_TRUE(splash->Window2Showing);
 }
 

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::vector<int> steps(int from, int step, int count)
-{
-    std::vector<int> levels;
-    for (int k = 0; k < count; ++k)
-        levels.push_back(from + step * k);
-    return levels;
-}
-
 class FadesTest : public ProgramFixture {
 protected:
     void SetUp() override
@@ -70,14 +62,20 @@ TEST_F(FadesTest, LevelsOfEachFade)
         bool doneStartingUp;
         int count3;
         bool fadeOut; ///< FadeOut, else FadeIn
-        std::vector<int> levels; ///< after each tick, as the window shows them (0 to 255)
+        std::vector<int> levels; ///< after each tick, as the window shows them; the last is the end
         int count3After;
     } cases[] = {
-        {"start-up fade-in", false, 255, false, steps(255, -8, 32), -1},
-        {"later fade-in", true, 255, false, steps(255, -20, 13), -5},
-        {"fade-out after the start-up fade-in", true, -1, true, steps(-1, 20, 13), 255},
-        {"fade-out after a later fade-in", true, -5, true, steps(-5, 20, 13), 255},
-        {"fade-out from a level above 0", true, 95, true, steps(95, 20, 8), 255},
+        {"start-up fade-in", false, 255, false,
+         {255, 247, 239, 231, 223, 215, 207, 199, 191, 183, 175, 167, 159, 151, 143, 135, 127,
+          119, 111, 103, 95,  87,  79,  71,  63,  55,  47,  39,  31,  23,  15,  7,   0},
+         -1},
+        {"later fade-in", true, 255, false, {255, 235, 215, 195, 175, 155, 135, 115, 95, 75, 55, 35, 15, 0}, -5},
+        // A level below 0 shows opaque; the last tick resizes and starts the fade-in at 255.
+        {"fade-out after the start-up fade-in", true, -1, true,
+         {0, 19, 39, 59, 79, 99, 119, 139, 159, 179, 199, 219, 239, 255}, 255},
+        {"fade-out after a later fade-in", true, -5, true,
+         {0, 15, 35, 55, 75, 95, 115, 135, 155, 175, 195, 215, 235, 255}, 255},
+        {"fade-out from a level above 0", true, 95, true, {95, 115, 135, 155, 175, 195, 215, 235, 255}, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,11 +88,7 @@ TEST_F(FadesTest, LevelsOfEachFade)
             window->FadeIn();
         EXPECT_EQ(window->TransparencyLevel(), c.fadeOut ? 0 : 255);
 
-        std::vector<int> expected = c.levels;
-        for (int& level : expected)
-            level = std::clamp(level, 0, 255);
-        expected.push_back(c.fadeOut ? 255 : 0); // the last tick: FadeIn's 255, or opaque
-        EXPECT_EQ(run(timer), expected);
+        EXPECT_EQ(run(timer), c.levels);
         EXPECT_EQ(window->count3, c.count3After);
         if (c.fadeOut) {
             EXPECT_EQ(window->WindowFadeInTimer->Mode(), 2) << "the fade-out ends in a fade-in";
@@ -114,7 +108,7 @@ TEST_F(FadesTest, QuitFadeThenQuit)
         levels.push_back(window->TransparencyLevel());
         EXPECT_FALSE(window->FadeOutDone);
     }
-    EXPECT_EQ(levels, steps(0, 20, 13));
+    EXPECT_EQ(levels, (std::vector<int>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 220, 240}));
     window->QuitFadeTimer->Fire();
     EXPECT_TRUE(window->FadeOutDone);
     EXPECT_EQ(window->count4, 260);
@@ -203,6 +197,41 @@ TEST_F(FadesTest, FadeOutDuringAFadeInStillEndsInOneResize)
         EXPECT_FALSE(window->DoingTransition);
         EXPECT_EQ(window->TransparencyLevel(), 0);
     }
+}
+
+// The fade-in's end test finds the counter at 0 or below before the fade-out has ticked: the fade-in
+// ends, and with it the chain's hold on the View menu, while the fade-out goes on to its resize.
+TEST_F(FadesTest, AFadeInEndingBeforeTheFadeOutsFirstTickEnablesTheViewMenuForTheRestOfTheChain)
+{
+    window->doneStartingUp = true;
+    window->count3 = 255;
+    window->FadeIn();
+    while (window->count3 > 0)
+        window->WindowFadeInTimer->Fire();
+    window->percent = 50;
+    window->FadeOut();
+    window->UpdateMenuItems();
+    EXPECT_FALSE(window->ViewMenu()->Enabled());
+
+    window->WindowFadeInTimer->Fire();
+    EXPECT_EQ(window->WindowFadeInTimer->Mode(), 0);
+    EXPECT_EQ(window->TransparencyLevel(), 0);
+    EXPECT_EQ(window->WindowFadeOutTimer->Mode(), 2) << "the fade-out goes on";
+    window->UpdateMenuItems();
+    EXPECT_TRUE(window->ViewMenu()->Enabled()) << "enabled mid-chain";
+
+    int resizes = 0;
+    for (int tick = 0; tick < 50 && window->WindowFadeOutTimer->Mode() != 0; ++tick) {
+        const int width = window->Width();
+        window->WindowFadeOutTimer->Fire();
+        resizes += window->Width() != width;
+        window->UpdateMenuItems();
+        EXPECT_TRUE(window->ViewMenu()->Enabled());
+    }
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(window->WindowFadeInTimer->Mode(), 2) << "the resize ends in a fade-in";
+    window->UpdateMenuItems();
+    EXPECT_TRUE(window->ViewMenu()->Enabled());
 }
 
 TEST_F(FadesTest, IntroductionTimerStartsOnceAfterTheSplashHasShown)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/Window1.h"
+#include "framework/MenuBar.h"
 #include "framework/Picture.h"
 #include "media/Assets.h"
 #include "support/ProgramFixture.h"
@@ -139,7 +140,8 @@ TEST_F(Window1LayoutTest, MenuItemAccessorsFindTheBarsItems)
 {
     auto window = Window1();
     EXPECT_EQ(window->twelvehr()->Text(), "12hr");
-    EXPECT_EQ(window->twelvehr(), window->twelvehr());
+    EXPECT_EQ(window->twelvehr(), window->MenuBar()->Child("TimeMenu")->Child("TimeClock")->Child("twelvehr"))
+        << "the item the bar shows, not a copy";
     EXPECT_EQ(window->ViewMenu()->Text(), "View");
     EXPECT_EQ(window->UntitledSeparator0()->Text(), "-");
     EXPECT_EQ(window->EditUndo()->Text(), "Undo");

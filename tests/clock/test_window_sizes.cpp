@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "clock/Window1.h"
+#include "framework/MenuBar.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -42,20 +45,48 @@ void PrintTo(const Layout& l, std::ostream* os)
         << l.canvas1Height << " marks " << l.marks[0] << l.marks[1] << l.marks[2];
 }
 
+// What a person sees at each size, checked against the pictures' own sizes rather than a copy of the
+// layout's table: the 750-pixel clock face and the 650 x 750 digital panel scaled to the size (to the
+// pixel), side by side and flush with the window's edges, the bottom bar under them, and the View
+// menu marking the item of the size.
+void ExpectLayoutOfSize(class Window1& w, int percent, bool withDigital)
+{
+    const double scale = percent / 100.0;
+    const int side = w.cvs->Width();
+    EXPECT_EQ(w.cvs->Height(), side) << "the clock is square";
+    EXPECT_NEAR(side, 750 * scale, 1.0);
+    EXPECT_EQ(w.cvs->Top(), 0);
+    EXPECT_EQ(w.Canvas1->Visible(), withDigital);
+    if (withDigital) {
+        EXPECT_EQ(w.cvs->Left(), 0);
+        EXPECT_EQ(w.Canvas1->Left(), side) << "the panel stands right of the clock";
+        EXPECT_EQ(w.Canvas1->Top(), 0);
+        EXPECT_NEAR(w.Canvas1->Width(), 650 * scale, 1.0);
+        EXPECT_EQ(w.Canvas1->Height(), side);
+        EXPECT_EQ(w.Width(), w.Canvas1->Left() + w.Canvas1->Width()) << "no margin right of the panel";
+    } else {
+        EXPECT_EQ(w.Width() - side, 2 * w.cvs->Left()) << "the clock is centred";
+    }
+    const int bar = w.Height() - side;
+    EXPECT_EQ(bar, 55) << "the bottom bar's strip";
+    for (const auto& box : {w.GroupBox1, w.GroupBox2, w.GroupBox3}) {
+        SCOPED_TRACE(box->Name());
+        EXPECT_GE(box->Left(), 0) << "the bar fits the window";
+        EXPECT_LE(box->Left() + box->Width(), w.Width());
+        EXPECT_GE(box->Top(), side);
+        EXPECT_LE(box->Top() + box->Height(), w.Height());
+    }
+    const std::map<int, std::string> itemOfSize = {{50, "View50pc"}, {75, "View75pc"}, {100, "View100pc"}};
+    for (const auto& [size, item] : itemOfSize)
+        EXPECT_EQ(w.MenuBar()->Lookup(item)->Checked(), size == percent) << item;
+}
+
 TEST_F(WindowSizesTest, EachSizeWithAndWithoutTheDigitalDisplay)
 {
     struct Case {
         int percent;
         bool withDigital;
-        Layout layout;
-    } cases[] = {
-        {50, true, {700, 430, 0, 375, 375, true, 375, 325, 375, {false, false, true}}},
-        {75, true, {1050, 617, 0, 562, 562, true, 562, 488, 562, {false, true, false}}},
-        {100, true, {1400, 805, 0, 750, 750, true, 750, 650, 750, {true, false, false}}},
-        {50, false, {435, 430, 30, 375, 375, false, 405, 325, 375, {false, false, true}}},
-        {75, false, {562, 617, 0, 562, 562, false, 562, 488, 562, {false, true, false}}},
-        {100, false, {750, 805, 0, 750, 750, false, 750, 650, 750, {true, false, false}}},
-    };
+    } cases[] = {{50, true}, {75, true}, {100, true}, {50, false}, {75, false}, {100, false}};
     auto window = Window1();
     // Each row starts from every other row, so no value is left over from the one before.
     for (const Case& from : cases) {
@@ -64,9 +95,7 @@ TEST_F(WindowSizesTest, EachSizeWithAndWithoutTheDigitalDisplay)
                          std::to_string(c.percent) + (c.withDigital ? " with" : " without"));
             window->ResizeWindow(from.percent, from.withDigital);
             window->ResizeWindow(c.percent, c.withDigital);
-            EXPECT_EQ(Layout::Of(*window), c.layout);
-            EXPECT_EQ(window->cvs->Top(), 0);
-            EXPECT_EQ(window->Canvas1->Top(), 0);
+            ExpectLayoutOfSize(*window, c.percent, c.withDigital);
         }
     }
 }

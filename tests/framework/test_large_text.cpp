@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/GlyphImages.h"
 #include "framework/Graphics.h"
 #include "framework/PaintTarget.h"
 #include "framework/Picture.h"
 
 // Text too large for Qt's own glyph cache is drawn from glyph images of our own; it must look as
-// QPainter draws it.
+// QPainter draws it, from the smallest such size on. (Smaller text is QPainter's own.)
 TEST(LargeText, LooksAsQtDrawsIt)
 {
     const QString text = QStringLiteral("03:42:18 PM Wy");
-    for (int size : {64, 65, 72, 128}) {
+    for (int size : {kLargeTextPixelSize, 72, 128}) {
         SCOPED_TRACE(size);
         auto picture = NewPicture(900, 200);
         auto g = picture->Graphics();

@@ -142,16 +142,24 @@ TEST(Timer, ModesAndPeriods)
     EXPECT_EQ(timer.Mode(), 2);
     EXPECT_EQ(fired, 3);
 
-    // A real run: a 1 ms one-shot fires once on the loop, a timer that is off never does.
-    Timer quick(window, "Quick");
-    int quickFired = 0;
-    quick.OnAction = [&] { ++quickFired; };
-    quick.SetPeriod(1);
-    quick.SetMode(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quickFired == 1; }, 1000));
-    quick.SetMode(0);
-    QTest::qWait(5);
-    EXPECT_EQ(quickFired, 1);
+    // A real run on the loop: a 1 ms one-shot fires once and a timer turned off never does, however
+    // many of their periods pass before a later one-shot ends the wait.
+    Timer once(window, "Once"), off(window, "Off"), last(window, "Last");
+    int onceFired = 0, offFired = 0, lastFired = 0;
+    once.OnAction = [&] { ++onceFired; };
+    off.OnAction = [&] { ++offFired; };
+    last.OnAction = [&] { ++lastFired; };
+    once.SetPeriod(1);
+    once.SetMode(1);
+    off.SetPeriod(1);
+    off.SetMode(2);
+    off.SetMode(0);
+    last.SetPeriod(30);
+    last.SetMode(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFired == 1; }, 2000));
+    EXPECT_EQ(onceFired, 1);
+    EXPECT_EQ(once.Mode(), 0);
+    EXPECT_EQ(offFired, 0);
 }
 
 TEST(Controls, PushActsWhileHiddenButNotWhileDisabled)

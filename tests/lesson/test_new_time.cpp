@@ -5,14 +5,35 @@
 #include <vector>
 
 #include "QuizTest.h"
-#include "framework/Convert.h"
 #include "framework/MoviePlayer.h"
+#include "media/Assets.h"
 
 namespace {
+// The number of the recording that says the shown time. Each half of the day runs 1:05 to 1:55, then
+// 1:00, then 2:00, 2:05 ... 12:55; the afternoon's recordings follow the morning's 144 and its hours
+// show as 13 to 24.
+int SpokenTimeOfShown(const std::string& hour, const std::string& minute)
+{
+    const int h = std::stoi(hour), m = std::stoi(minute);
+    const bool afternoon = h > 12;
+    const int halfDayHour = afternoon ? h - 12 : h;
+    const int row = halfDayHour == 1 ? (m == 0 ? 11 : m / 5 - 1) : (halfDayHour - 1) * 12 + m / 5;
+    return row + (afternoon ? 144 : 0);
+}
+
 class NewTimeTest : public QuizTest {
 protected:
     /// The spoken time of the current question ends, which gives the New Time buttons back.
     void EndQuestion() { End(*window->MoviePlayer1); }
+
+    /// The recording to be spoken is the one that says the time shown.
+    void ExpectSpokenTimeSaysTheShownTime()
+    {
+        const int hour = std::stoi(window->hour);
+        ASSERT_TRUE(hour >= 1 && hour <= 24) << window->hour;
+        EXPECT_EQ(window->MoviePlayer1->Movie(), SpokenTime(SpokenTimeOfShown(window->hour, window->minute)))
+            << window->hour << ":" << window->minute;
+    }
 
     /// The state a question leaves, whatever started it.
     void ExpectQuestionAsked()
@@ -55,7 +76,7 @@ TEST_F(NewTimeTest, ShowsTheDealtRowInTheMorningOrTheAfternoon)
         EXPECT_EQ(window->count, c.row);
         EXPECT_EQ(window->hour, c.hour);
         EXPECT_EQ(window->minute, c.minute);
-        EXPECT_EQ(window->MoviePlayer1->Movie(), window->TimeMovie[c.spokenTime]);
+        EXPECT_EQ(window->MoviePlayer1->Movie(), SpokenTime(static_cast<int>(c.spokenTime)));
         EXPECT_FALSE(window->MoviePlayer1->Movie().IsNil());
         EXPECT_EQ(window->alternate, !c.afternoon);
         EXPECT_EQ(window->numArray, std::vector<std::int32_t>{144});
@@ -89,7 +110,8 @@ TEST_F(NewTimeTest, EveryWayOfAskingAsksOneQuestion)
         c.ask(*window);
         ExpectQuestionAsked();
         EXPECT_EQ(window->numArray.size(), left - 1);
-        EXPECT_EQ(Val(window->hour), Val(window->HoursMinutes[window->count][0]) + (morning ? 0 : 12));
+        EXPECT_EQ(std::stoi(window->hour) > 12, !morning);
+        ExpectSpokenTimeSaysTheShownTime();
     }
 }
 
@@ -98,15 +120,19 @@ TEST_F(NewTimeTest, AFullListDealsEveryRowOnceThenRefillsAndAsksAgain)
     StartQuiz(); // the first deal
     std::set<std::int32_t> rows{window->count};
     std::set<Movie*> questions{window->QuestionPlayer->Movie().get()};
-    std::vector<bool> afternoons{false};
+    std::vector<bool> afternoons{std::stoi(window->hour) > 12};
+    std::set<int> shownHalfDayTimes{SpokenTimeOfShown(window->hour, window->minute) % 144};
     for (int question = 2; question <= 144; ++question) {
         EndQuestion();
         ASSERT_TRUE(window->ChooseMenuItem("TimeNewTime"));
         rows.insert(window->count);
         questions.insert(window->QuestionPlayer->Movie().get());
-        afternoons.push_back(window->hour != window->HoursMinutes[window->count][0]);
+        afternoons.push_back(std::stoi(window->hour) > 12);
+        shownHalfDayTimes.insert(SpokenTimeOfShown(window->hour, window->minute) % 144);
+        ExpectSpokenTimeSaysTheShownTime();
     }
     EXPECT_EQ(rows.size(), 144u);
+    EXPECT_EQ(shownHalfDayTimes.size(), 144u) << "every time of the half-day is shown once";
     EXPECT_EQ(*rows.begin(), 0);
     EXPECT_EQ(*rows.rbegin(), 143);
     EXPECT_EQ(window->numArray, std::vector<std::int32_t>{144});

@@ -2,7 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "framework/PaintTarget.h"
 #include "framework/Runtime.h"
 #include "media/Assets.h"
 #include "media/MovieAsset.h"
@@ -28,19 +34,48 @@ TEST_F(AccessorTest, EveryCallGetsTheSameObject)
     EXPECT_FALSE(soundfile287().IsNil());
 }
 
-TEST_F(AccessorTest, FileNamesThatDifferFromTheAccessorsName)
+// The spoken time of number k is "soundfile<k>.mov", but for k = 1, "soundfile001.mov".
+std::string SpokenTimeFile(int k) { return k == 1 ? "soundfile001.mov" : "soundfile" + std::to_string(k) + ".mov"; }
+
+std::string FileName(const Ref<Movie>& movie)
+{
+    return movie ? movie->Path().substr(movie->Path().rfind('/') + 1) : std::string("nothing");
+}
+
+TEST_F(AccessorTest, EverySpokenTimeOpensTheFileOfItsNumber)
+{
+    // Each accessor by its own name, not by its place in the table.
+    std::map<std::string, Ref<Movie> (*)()> byName = {
+#define HORAVEL_MOVIE(name, file) {#name, &name},
+#include "media/MovieTable.def"
+#undef HORAVEL_MOVIE
+    };
+    for (int k = 0; k < 288; ++k) {
+        SCOPED_TRACE(k);
+        const auto accessor = byName.find("soundfile" + std::to_string(k));
+        ASSERT_NE(accessor, byName.end());
+        EXPECT_EQ(FileName(accessor->second()), SpokenTimeFile(k));
+        EXPECT_EQ(FileName(SpokenTime(k)), SpokenTimeFile(k));
+    }
+    EXPECT_THROW(SpokenTime(288), std::out_of_range);
+    EXPECT_THROW(SpokenTime(-1), std::out_of_range);
+}
+
+TEST_F(AccessorTest, TheSizeIconsOpenTheFilesOfTheirSizes)
 {
     struct Case {
+        Ref<Picture> (*accessor)();
         const char* file;
-        const char* expected;
-    } cases[] = {{PictureAssets()[6]->File(), "50pc16px.jpg"},  {PictureAssets()[7]->File(), "75pc16px.jpg"},
-                 {PictureAssets()[8]->File(), "100pc16px.jpg"}, {MovieAssets()[1]->File(), "soundfile0.mov"},
-                 {MovieAssets()[2]->File(), "soundfile001.mov"}, {MovieAssets()[11]->File(), "soundfile10.mov"},
-                 {MovieAssets()[288]->File(), "soundfile287.mov"}};
-    for (const auto& c : cases)
-        EXPECT_STREQ(c.file, c.expected);
-    EXPECT_EQ(MovieAssets().size(), 297u);
-    EXPECT_EQ(PictureAssets().size(), 10u);
+    } cases[] = {{pc16px, "50pc16px.jpg"}, {pc16px1, "75pc16px.jpg"}, {pc16px2, "100pc16px.jpg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Ref<Picture> picture = c.accessor();
+        ASSERT_FALSE(picture.IsNil());
+        const QImage& opened = picture->Target().image();
+        const QImage file = QImage(QStringLiteral(HORAVEL_RESOURCES_DIR "/") + QLatin1String(c.file))
+                                .convertToFormat(opened.format());
+        EXPECT_EQ(opened, file);
+    }
 }
 
 TEST_F(AccessorTest, SoundFileOneOpensThePaddedNameOnly)

@@ -13,6 +13,9 @@
 #include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/Picture.h"
+#include "media/Assets.h"
+#include "media/MovieAsset.h"
+#include "media/PictureAsset.h"
 
 namespace {
 
@@ -49,13 +52,18 @@ std::string ResourcePath(const std::string& name)
     return std::string(HORAVEL_RESOURCES_DIR) + "/" + name;
 }
 
-TEST(MediaFiles, ListsThreeHundredAndSevenDistinctFiles)
+// The list above is what the program opens: one accessor per file, none left out, none added.
+TEST(MediaFiles, TheAccessorsOpenExactlyTheListedFilesEachOnce)
 {
-    std::set<std::string> names;
+    std::multiset<std::string> opened;
+    for (const PictureAsset* asset : PictureAssets())
+        opened.insert(asset->File());
+    for (const MovieAsset* asset : MovieAssets())
+        opened.insert(asset->File());
+    std::multiset<std::string> listed;
     for (const MediaFile& file : ExpectedFiles())
-        names.insert(file.name);
-    EXPECT_EQ(names.size(), 307u);
-    EXPECT_EQ(names.count("soundfile1.mov"), 0u);
+        listed.insert(file.name);
+    EXPECT_EQ(opened, listed);
 }
 
 // The recordings file is what the build voices: it must name exactly the recordings the program opens.
