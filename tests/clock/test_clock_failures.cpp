@@ -137,3 +137,27 @@ INSTANTIATE_TEST_SUITE_P(Clock, MissingDockPictureTest,
                          testing::Values(Missing{"Dial", "alarmclock128.jpg", false, ""},
                                          Missing{"Mask", "alarmclock128mask.jpg", false, ""}),
                          [](const testing::TestParamInfo<Missing>& info) { return std::string(info.param.name); });
+
+using MissingBackdropTest = ClockTest;
+
+// The one layout with a backdrop, without its picture: the window's white shows and nothing fails.
+TEST_F(MissingBackdropTest, AtHalfSizeWithoutTheDigitalDisplayTheWhiteShows)
+{
+    MakeResourcesCopy(ResourcesWithout("backimage.jpg"));
+    OpenWindow();
+    std::ostringstream errors;
+    SetUnhandledExceptionStream(&errors);
+    window->percent = 50;
+    window->displayDigital = false;
+    window->ResizeWindow(50, false);
+    window->Refresh();
+    window->RunPendingRepaints();
+    EXPECT_EQ(window->Target().image().pixelColor(5, 5).alpha(), 0);
+    window->IsClock = true;
+    SetTime(10, 9, 8);
+    Tick();
+    EXPECT_EQ(window->cvs->Target().image().pixelColor(375 / 2, 375 / 2).alpha(), 255) << "the clock is drawn";
+    EXPECT_EQ(TickFailures(), 0);
+    EXPECT_EQ(errors.str(), "");
+    SetUnhandledExceptionStream(nullptr);
+}

@@ -155,6 +155,31 @@ TEST_F(HighlightFramesTest, LargeButtonFramesOnlyInTheLessComplexInterface)
                             "DrawRoundRect 1 0 110 35 2 2 #0000ff", "DrawRoundRect 2 1 108 33 2 2 #0000ff"));
 }
 
+// The frames round the large buttons go with them: the switch to the more complex interface erases
+// what the last flash drew there.
+TEST_F(HighlightFramesTest, TheInterfaceSwitchErasesTheFramesItHides)
+{
+    const auto inked = [](const Ref<Canvas>& canvas) {
+        const QImage& image = canvas->Target().image();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).alpha() != 0;
+        return count;
+    };
+    window->NewTimeFlashing = true;
+    window->SpeakTimeFlashing = true;
+    ASSERT_TRUE(window->ChooseMenuItem("InterfaceLess"));
+    Flash();
+    ASSERT_GT(inked(window->Canvas4), 0);
+    ASSERT_GT(inked(window->Canvas5), 0);
+
+    ASSERT_TRUE(window->ChooseMenuItem("InterfaceMore"));
+    window->RunPendingRepaints();
+    EXPECT_EQ(inked(window->Canvas4), 0);
+    EXPECT_EQ(inked(window->Canvas5), 0);
+}
+
 TEST_F(HighlightFramesTest, BackdropOnlyAtHalfSizeWithoutTheDigitalDisplay)
 {
     const struct {

@@ -83,8 +83,51 @@ TEST_F(ModeSwitchTest, OnlyTheModeButtonCutsTheIntroductionShort)
 
 TEST_F(ModeSwitchTest, TheFirstSwitchGivesTheTimeOfDayTitleItsDots)
 {
-    EXPECT_EQ(window->Title(), "Horavel: Time of Day");
-    window->BevelButton1->Choose();
-    window->BevelButton1->Choose();
-    EXPECT_EQ(window->Title(), "Horavel: Time of Day...");
+    struct Case {
+        const char* name;
+        std::function<void(class Window1&)> choose;
+    } cases[] = {
+        {"the button there and back",
+         [](class Window1& w) {
+             w.BevelButton1->Choose();
+             w.BevelButton1->Choose();
+         }},
+        {"Time of Day from the menu while the time of day shows",
+         [](class Window1& w) { EXPECT_TRUE(w.ChooseMenuItem("DisplayTimeofDayTOD")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->SetTitle("Horavel: Time of Day"); // as the window opens
+        c.choose(*window);
+        EXPECT_EQ(window->Title(), "Horavel: Time of Day...");
+        EXPECT_TRUE(window->IsClock);
+    }
+}
+
+// The switch changes what the clock shows; the recording that was speaking finishes.
+TEST_F(ModeSwitchTest, ASwitchToTheTimeOfDayLetsTheRecordingPlayOn)
+{
+    struct Case {
+        const char* name;
+        bool spokenTime; ///< the time is being spoken, else the question
+        bool byMenu;
+    } cases[] = {{"question, button", false, false},
+                 {"question, menu", false, true},
+                 {"spoken time, button", true, false},
+                 {"spoken time, menu", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartQuiz();
+        if (c.spokenTime)
+            window->SpeakTheTimeButtonLarge->Push();
+        MoviePlayer& playing = c.spokenTime ? *window->MoviePlayer1 : *window->QuestionPlayer;
+        ASSERT_TRUE(playing.IsPlaying());
+        if (c.byMenu)
+            EXPECT_TRUE(window->ChooseMenuItem("DisplayTimeofDayTOD"));
+        else
+            window->BevelButton1->Choose();
+        ASSERT_TRUE(window->IsClock);
+        EXPECT_TRUE(playing.IsPlaying());
+        End(playing);
+    }
 }

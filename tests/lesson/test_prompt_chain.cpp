@@ -114,15 +114,27 @@ TEST_F(PromptChainTest, InTheTimeOfDayTheChainGoesOnButNewTimeStaysOff)
 
 TEST_F(PromptChainTest, TheIntroductionPlaysWhenTimer2FiresAndTheModeFrameFlashesFromThen)
 {
-    EXPECT_EQ(window->Timer2->Mode(), 0);
-    EXPECT_FALSE(window->TellTheTimeFlashing);
-    window->Timer2->SetMode(1);
-    window->Timer2->Fire();
-    EXPECT_TRUE(window->TellTheTimeFlashing);
-    EXPECT_TRUE(window->MoviePlayer2->IsPlaying());
-    EXPECT_EQ(window->Timer2->Mode(), 0) << "it fires once";
+    struct Case {
+        const char* name;
+        bool inTheQuiz;
+    } cases[] = {{"in the time of day", false}, {"while the quiz is on", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inTheQuiz)
+            StartQuiz();
+        window->TellTheTimeFlashing = false;
+        EXPECT_EQ(window->Timer2->Mode(), 0);
+        window->Timer2->SetMode(1);
+        window->Timer2->Fire();
+        EXPECT_TRUE(window->TellTheTimeFlashing);
+        EXPECT_TRUE(window->MoviePlayer2->IsPlaying());
+        EXPECT_EQ(window->QuestionPlayer->IsPlaying(), c.inTheQuiz) << "the question plays on";
+        EXPECT_EQ(window->Timer2->Mode(), 0) << "it fires once";
 
-    window->BevelButton1->Choose();
-    window->BevelButton1->Choose();
-    EXPECT_TRUE(window->TellTheTimeFlashing) << "no switch clears it";
+        window->BevelButton1->Choose();
+        window->BevelButton1->Choose();
+        EXPECT_TRUE(window->TellTheTimeFlashing) << "no switch clears it";
+        End(*window->MoviePlayer2);
+        End(*window->QuestionPlayer);
+    }
 }

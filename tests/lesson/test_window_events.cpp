@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Window2.h"
 #include "clock/Window1.h"
+#include "framework/MoviePlayer.h"
 #include "framework/Runtime.h"
 #include "support/ProgramFixture.h"
 
@@ -120,3 +121,90 @@ TEST_F(WindowEventsTest, AnUnwritablePreferencesFolderNeverKeepsTheProgramFromQu
     EXPECT_TRUE(window->IsClosed());
     EXPECT_EQ(messages, (std::vector<std::string>{"Unable to write prefs file!", "Unable to write prefs file!"}));
 }
+
+struct QuitWhilePlaying {
+    const char* name;
+    bool quiz; ///< a question plays, else the introduction
+    bool endsDuringTheFade;
+};
+
+void PrintTo(const QuitWhilePlaying& c, std::ostream* os) { *os << c.name; }
+
+class QuitWhilePlayingTest : public WindowEventsTest, public testing::WithParamInterface<QuitWhilePlaying> {};
+
+// The quit fade goes its whole way whatever plays, and whatever ends, meanwhile.
+TEST_P(QuitWhilePlayingTest, QuitsAtTheEndOfTheQuitFade)
+{
+    auto window = started();
+    if (GetParam().quiz)
+        ASSERT_TRUE(window->ChooseMenuItem("DisplayTellTheTime"));
+    else
+        window->Timer2->Fire();
+    MoviePlayer& playing = GetParam().quiz ? *window->QuestionPlayer : *window->MoviePlayer2;
+    ASSERT_TRUE(playing.IsPlaying());
+
+    EXPECT_FALSE(window->Close());
+    EXPECT_TRUE(playing.IsPlaying()) << "the close request cuts nothing short";
+    int ticks = 0;
+    while (!window->IsClosed() && ticks < 20) {
+        window->QuitFadeTimer->Fire();
+        if (++ticks == 7 && GetParam().endsDuringTheFade) {
+            AdvanceSilentPlayback(10.0);
+            DoEvents();
+            EXPECT_FALSE(playing.IsPlaying());
+        }
+    }
+    EXPECT_EQ(ticks, 14);
+    EXPECT_TRUE(window->FadeOutDone);
+    EXPECT_EQ(prefsFile().size(), 8);
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, QuitWhilePlayingTest,
+                         testing::Values(QuitWhilePlaying{"Introduction", false, false},
+                                         QuitWhilePlaying{"IntroductionEndingDuringTheFade", false, true},
+                                         QuitWhilePlaying{"Question", true, false},
+                                         QuitWhilePlaying{"QuestionEndingDuringTheFade", true, true}),
+                         [](const testing::TestParamInfo<QuitWhilePlaying>& info) { return std::string(info.param.name); });
+
+struct CloseDuringChain {
+    const char* name;
+    int chainTicksFirst; ///< fade-out ticks before the close request
+};
+
+void PrintTo(const CloseDuringChain& c, std::ostream* os) { *os << c.name; }
+
+class CloseDuringChainTest : public WindowEventsTest, public testing::WithParamInterface<CloseDuringChain> {};
+
+// Both fades set the window's level on their own ticks; the program quits after the 14th quit tick,
+// wherever the chain has got to.
+TEST_P(CloseDuringChainTest, QuitsAfterTheQuitFade)
+{
+    auto window = started();
+    window->doneStartingUp = true;
+    window->count3 = -5;
+    ASSERT_TRUE(window->ChooseMenuItem("View50pc"));
+    ASSERT_TRUE(window->DoingTransition);
+    for (int tick = 0; tick < GetParam().chainTicksFirst; ++tick)
+        window->WindowFadeOutTimer->Fire();
+
+    EXPECT_FALSE(window->Close());
+    // Quit ticks every 100 ms, fade-out ticks every 50 ms, fade-in ticks every 100 ms.
+    int quitTicks = 0;
+    while (!window->IsClosed() && quitTicks < 20) {
+        for (int out = 0; out < 2 && window->WindowFadeOutTimer->Mode() != 0; ++out)
+            window->WindowFadeOutTimer->Fire();
+        if (window->WindowFadeInTimer->Mode() != 0)
+            window->WindowFadeInTimer->Fire();
+        window->QuitFadeTimer->Fire();
+        ++quitTicks;
+    }
+    EXPECT_EQ(quitTicks, 14);
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(prefsFile().left(4).toHex(' '), "42 48 00 00") << "the size chosen, 50 %, is saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lesson, CloseDuringChainTest,
+                         testing::Values(CloseDuringChain{"AsTheChainStarts", 0}, CloseDuringChain{"DuringTheFadeOut", 6},
+                                         CloseDuringChain{"DuringTheChainsFadeIn", 14}),
+                         [](const testing::TestParamInfo<CloseDuringChain>& info) { return std::string(info.param.name); });
