@@ -24,7 +24,8 @@ TEST(Picture, NewPictureIsOpaqueWhiteWithOneGraphics)
     EXPECT_EQ(picture->Width(), 7);
     EXPECT_EQ(picture->Height(), 5);
     EXPECT_TRUE(AllPixelsAre(*picture, qRgb(255, 255, 255)));
-    EXPECT_EQ(picture->Graphics(), picture->Graphics());
+    picture->Graphics()->SetForeColor(Color(0x123456));
+    EXPECT_EQ(picture->Graphics()->ForeColor(), Color(0x123456)) << "every call gives the same Graphics";
 }
 
 TEST(Picture, MaskIsMadeOnFirstUseAllBlackAndSameSize)

@@ -28,9 +28,12 @@ void link(const std::string& resources, const char* real, const char* as)
 
 TEST_F(AccessorTest, EveryCallGetsTheSameObject)
 {
-    EXPECT_EQ(alarmclock(), alarmclock());
-    EXPECT_EQ(learnTime(), learnTime());
-    EXPECT_FALSE(alarmclock().IsNil());
+    const Ref<Picture> picture = alarmclock();
+    const Ref<Movie> movie = learnTime();
+    ASSERT_FALSE(picture.IsNil());
+    ASSERT_FALSE(movie.IsNil());
+    EXPECT_EQ(alarmclock(), picture) << "a later call opens no second copy";
+    EXPECT_EQ(learnTime(), movie);
     EXPECT_FALSE(soundfile287().IsNil());
 }
 
