@@ -131,9 +131,9 @@ struct Window::Impl {
     std::set<Canvas*> canvasesToErase;
 };
 
-Window::Window(std::string className) : m_className(std::move(className)), m(std::make_unique<Impl>(*this))
+Window::Window(std::string className) : m_className(std::move(className)), m_impl(std::make_unique<Impl>(*this))
 {
-    m->graphics = New<Graphics>(m->target);
+    m_impl->graphics = New<Graphics>(m_impl->target);
     resizeContent(m_width, m_height);
     RegisterWindow(this);
 }
@@ -152,20 +152,20 @@ void Window::Construct()
     AddMenuHandlers();
     for (const auto& control : m_controls)
         control->RaiseOpen();
-    m->constructed = true;
+    m_impl->constructed = true;
     RaiseEvent(m_className + ".Open", [this] { Event_Open(); });
     // Shown on the loop's next turn: a window that start-up code hides at once is never mapped.
     QMetaObject::invokeMethod(
-        m->frame,
+        m_impl->frame,
         [this] {
-            if (m_visible && !m_closed && !m->frame->isVisible())
+            if (m_visible && !m_closed && !m_impl->frame->isVisible())
                 SetVisible(true);
         },
         Qt::QueuedConnection);
 }
 
-std::string Window::Title() const { return m->frame->windowTitle().toStdString(); }
-void Window::SetTitle(const std::string& title) { m->frame->setWindowTitle(QString::fromStdString(title)); }
+std::string Window::Title() const { return m_impl->frame->windowTitle().toStdString(); }
+void Window::SetTitle(const std::string& title) { m_impl->frame->setWindowTitle(QString::fromStdString(title)); }
 
 void Window::SetWidth(int width) { resizeContent(width, m_height); }
 void Window::SetHeight(int height) { resizeContent(m_width, height); }
@@ -176,8 +176,8 @@ void Window::resizeContent(int width, int height)
     const int dy = height - m_height;
     m_width = width;
     m_height = height;
-    m->content->setFixedSize(std::max(1, width), std::max(1, height));
-    m->target->resize(std::max(1, width), std::max(1, height));
+    m_impl->content->setFixedSize(std::max(1, width), std::max(1, height));
+    m_impl->target->resize(std::max(1, width), std::max(1, height));
     // Controls locked to the right or bottom keep their distance to that edge; a control inside a
     // group box moves with it. Group boxes come before their contents, so their move is known.
     std::map<const RectControl*, QPoint> moved;
@@ -202,20 +202,20 @@ void Window::SetMaxSize(int, int) {}
 
 void Window::SetHasBackColor(bool has)
 {
-    m->content->hasBackColor = has;
-    m->content->update();
+    m_impl->content->hasBackColor = has;
+    m_impl->content->update();
 }
 
 void Window::SetBackColor(Color color)
 {
-    m->content->backColor = QColor::fromRgb(color.rgb);
-    m->content->update();
+    m_impl->content->backColor = QColor::fromRgb(color.rgb);
+    m_impl->content->update();
 }
 
 void Window::SetBackdrop(Ref<Picture> picture)
 {
     m_backdrop = std::move(picture);
-    m->content->update();
+    m_impl->content->update();
 }
 
 namespace {
@@ -230,30 +230,30 @@ void setFlag(QWidget* frame, Qt::WindowType flag, bool on)
 }
 }
 
-void Window::SetCloseButton(bool has) { setFlag(m->frame, Qt::WindowCloseButtonHint, has); }
-void Window::SetMinimizeButton(bool has) { setFlag(m->frame, Qt::WindowMinimizeButtonHint, has); }
-void Window::SetMaximizeButton(bool has) { setFlag(m->frame, Qt::WindowMaximizeButtonHint, has); }
+void Window::SetCloseButton(bool has) { setFlag(m_impl->frame, Qt::WindowCloseButtonHint, has); }
+void Window::SetMinimizeButton(bool has) { setFlag(m_impl->frame, Qt::WindowMinimizeButtonHint, has); }
+void Window::SetMaximizeButton(bool has) { setFlag(m_impl->frame, Qt::WindowMaximizeButtonHint, has); }
 void Window::SetResizeable(bool) {}
 void Window::SetIgnoredSetting(const char*, int) {}
 
 void Window::SetVisible(bool visible)
 {
     m_visible = visible;
-    if (!m->constructed || m_closed)
+    if (!m_impl->constructed || m_closed)
         return; // shown at the end of construction
     if (visible) {
-        if (!m->frame->isVisible()) {
+        if (!m_impl->frame->isVisible()) {
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
-                m->frame->adjustSize();
-                m->frame->move(area.center() - m->frame->rect().center());
+                m_impl->frame->adjustSize();
+                m_impl->frame->move(area.center() - m_impl->frame->rect().center());
             }
         }
-        m->frame->show();
-        m->frame->raise();
-        m->frame->activateWindow();
+        m_impl->frame->show();
+        m_impl->frame->raise();
+        m_impl->frame->activateWindow();
     } else {
-        m->frame->hide();
+        m_impl->frame->hide();
     }
 }
 
@@ -277,7 +277,7 @@ bool Window::handleCloseRequest(bool appQuitting)
         return false;
     m_closed = true;
     m_visible = false;
-    m->frame->hide();
+    m_impl->frame->hide();
     RaiseEvent(m_className + ".Close", [this] { Event_Close(); });
     return true;
 }
@@ -291,9 +291,9 @@ void Window::handleActivate()
 void Window::SetMenuBar(Ref<::MenuBar> bar)
 {
     m_menuBar = std::move(bar);
-    m->menus.reset();
+    m_impl->menus.reset();
     if (m_menuBar)
-        m->menus = std::make_unique<WindowMenus>(*this, *m->frame, *m_menuBar);
+        m_impl->menus = std::make_unique<WindowMenus>(*this, *m_impl->frame, *m_menuBar);
 }
 
 void Window::AddMenuHandler(const std::string& itemName, std::function<bool()> handler)
@@ -331,13 +331,13 @@ bool Window::ChooseMenuItem(const std::string& itemName)
 void Window::SetTransparencyLevel(int level)
 {
     m_transparency = level;
-    m->frame->setWindowOpacity(1.0 - level / 255.0);
+    m_impl->frame->setWindowOpacity(1.0 - level / 255.0);
 }
 
-void* Window::SystemWindowReference() const { return reinterpret_cast<void*>(m->frame->winId()); }
-QWidget* Window::Widget() const { return m->frame; }
-QWidget* Window::ContentWidget() const { return m->content; }
-PaintTarget& Window::Target() const { return *m->target; }
+void* Window::SystemWindowReference() const { return reinterpret_cast<void*>(m_impl->frame->winId()); }
+QWidget* Window::Widget() const { return m_impl->frame; }
+QWidget* Window::ContentWidget() const { return m_impl->content; }
+PaintTarget& Window::Target() const { return *m_impl->target; }
 
 void Window::addControl(Ref<Control> control) { m_controls.push_back(std::move(control)); }
 
@@ -364,42 +364,42 @@ void Window::RefreshRect(int x, int y, int width, int height, bool erase)
         if (covered.isEmpty())
             continue;
         beyondCanvases -= bounds;
-        QRect& pending = m->canvasesToRepaint[canvas];
+        QRect& pending = m_impl->canvasesToRepaint[canvas];
         pending = pending.united(covered);
         if (erase)
-            m->canvasesToErase.insert(canvas);
+            m_impl->canvasesToErase.insert(canvas);
     }
     // An area that canvases cover whole is theirs alone: the window's surface beneath them keeps
     // what its Paint last drew, so it is neither erased nor painted again.
     if (!beyondCanvases.isEmpty()) {
-        m->repaintWindow = true;
-        m->eraseWindow = m->eraseWindow || erase;
+        m_impl->repaintWindow = true;
+        m_impl->eraseWindow = m_impl->eraseWindow || erase;
     }
-    if (!m->repaintQueued) {
-        m->repaintQueued = true;
-        QMetaObject::invokeMethod(m->content, [this] { RunPendingRepaints(); }, Qt::QueuedConnection);
+    if (!m_impl->repaintQueued) {
+        m_impl->repaintQueued = true;
+        QMetaObject::invokeMethod(m_impl->content, [this] { RunPendingRepaints(); }, Qt::QueuedConnection);
     }
 }
 
 void Window::RunPendingRepaints()
 {
-    m->repaintQueued = false;
-    if (m->repaintWindow) {
-        m->repaintWindow = false;
-        if (std::exchange(m->eraseWindow, false))
-            m->target->clear();
-        RaiseEvent(m_className + ".Paint", [this] { Event_Paint(*m->graphics); });
-        m->target->changed();
+    m_impl->repaintQueued = false;
+    if (m_impl->repaintWindow) {
+        m_impl->repaintWindow = false;
+        if (std::exchange(m_impl->eraseWindow, false))
+            m_impl->target->clear();
+        RaiseEvent(m_className + ".Paint", [this] { Event_Paint(*m_impl->graphics); });
+        m_impl->target->changed();
     }
     // In creation order, so overlapping canvases keep their stacking.
     for (const auto& control : m_controls) {
         auto* canvas = dynamic_cast<Canvas*>(control.get());
-        auto pending = canvas ? m->canvasesToRepaint.find(canvas) : m->canvasesToRepaint.end();
-        if (pending != m->canvasesToRepaint.end()) {
+        auto pending = canvas ? m_impl->canvasesToRepaint.find(canvas) : m_impl->canvasesToRepaint.end();
+        if (pending != m_impl->canvasesToRepaint.end()) {
             const QRect local = pending->second.translated(-canvas->Left(), -canvas->Top());
-            canvas->Repaint(m->canvasesToErase.count(canvas) > 0, local.x(), local.y(), local.width(), local.height());
+            canvas->Repaint(m_impl->canvasesToErase.count(canvas) > 0, local.x(), local.y(), local.width(), local.height());
         }
     }
-    m->canvasesToRepaint.clear();
-    m->canvasesToErase.clear();
+    m_impl->canvasesToRepaint.clear();
+    m_impl->canvasesToErase.clear();
 }

@@ -126,7 +126,7 @@ private:
     void resizeContent(int width, int height);
 
     std::string m_className;
-    std::unique_ptr<Impl> m;
+    std::unique_ptr<Impl> m_impl;
     std::vector<Ref<Control>> m_controls;
     std::map<std::string, std::function<bool()>> m_menuHandlers;
     Ref<::MenuBar> m_menuBar;
