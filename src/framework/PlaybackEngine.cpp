@@ -1,19 +1,19 @@
 #include "framework/PlaybackEngine.h"
 
-#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "framework/Convert.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
+#include "framework/SoundOutput.h"
 
 namespace {
 qint64 milliseconds(double seconds) { return ToInt32(std::round(seconds * 1000)); }
@@ -46,6 +46,8 @@ double silentNow()
 
 void SetSilentPlaybackForTesting(bool silent) { silentClock().byHand = silent; }
 
+bool PlaybackIsSilentForTesting() { return silentClock().byHand; }
+
 void AdvanceSilentPlayback(double seconds)
 {
     SilentClock& clock = silentClock();
@@ -76,46 +78,69 @@ PlaybackEngine::~PlaybackEngine()
 void PlaybackEngine::setMovie(Ref<Movie> movie)
 {
     stop();
+    closeMedia();
     m_movie = std::move(movie);
     m_position = 0;
-    if (m_media) {
-        m_media->stop();
-        m_media->setSource(QUrl());
-    }
 }
 
 void PlaybackEngine::decideMode()
 {
     if (m_mode != Mode::Undecided)
         return;
-    // Asking for the devices starts the multimedia back end, so it waits for the first Play.
-    const bool silent = silentClock().byHand || QMediaDevices::audioOutputs().isEmpty();
-    m_mode = silent ? Mode::Silent : Mode::Audio;
-    if (m_mode == Mode::Audio)
-        createMediaPlayer();
+    m_mode = silentClock().byHand || !SoundOutputCanPlay() ? Mode::Silent : Mode::Audio;
 }
 
-void PlaybackEngine::createMediaPlayer()
+void PlaybackEngine::openMedia()
 {
     m_audio = std::make_unique<QAudioOutput>();
     m_media = std::make_unique<QMediaPlayer>();
     m_media->setAudioOutput(m_audio.get());
+    const unsigned generation = ++m_generation;
     QObject::connect(
         m_media.get(), &QMediaPlayer::mediaStatusChanged, &m_context,
-        [this](QMediaPlayer::MediaStatus status) {
-            // A seek asked for before the file was loaded is lost by some back ends.
-            if (status == QMediaPlayer::LoadedMedia && m_position > 0)
-                m_media->setPosition(milliseconds(m_position));
-            else if (status == QMediaPlayer::EndOfMedia)
-                m_player.playbackEnded();
+        [this, generation](QMediaPlayer::MediaStatus status) {
+            if (generation == m_generation)
+                mediaStatusChanged(status);
         },
         Qt::QueuedConnection);
     QObject::connect(
-        m_media.get(), &QMediaPlayer::errorOccurred, &m_context, [this] { m_player.playbackEnded(); },
+        m_media.get(), &QMediaPlayer::errorOccurred, &m_context,
+        [this, generation] {
+            if (generation == m_generation)
+                mediaFailed();
+        },
         Qt::QueuedConnection);
+    m_media->setSource(QUrl::fromLocalFile(QFile::decodeName(m_movie->Path().c_str())));
 }
 
-bool PlaybackEngine::mediaHasSource() const { return m_media && !m_media->source().isEmpty(); }
+void PlaybackEngine::closeMedia()
+{
+    ++m_generation;
+    m_media.reset();
+    m_audio.reset();
+}
+
+void PlaybackEngine::mediaStatusChanged(int status)
+{
+    // A seek asked for before the file was loaded is lost by some back ends.
+    if (status == QMediaPlayer::LoadedMedia && m_position > 0) {
+        m_media->setPosition(milliseconds(m_position));
+    } else if (status == QMediaPlayer::EndOfMedia) {
+        closeMedia();
+        m_position = m_movie->Duration();
+        if (std::exchange(m_endAwaited, false))
+            m_player.playbackEnded();
+    }
+}
+
+void PlaybackEngine::mediaFailed()
+{
+    closeMedia();
+    if (std::exchange(m_endAwaited, false))
+        m_player.playbackEnded();
+}
+
+bool PlaybackEngine::mediaEnded() const { return m_media && m_media->mediaStatus() == QMediaPlayer::EndOfMedia; }
 
 void PlaybackEngine::play()
 {
@@ -125,6 +150,13 @@ void PlaybackEngine::play()
     }
     if (isPlaying())
         return;
+    if (mediaEnded()) {
+        // The end's report is still queued: its event is due, or Stop has cancelled it.
+        if (m_endAwaited)
+            return;
+        closeMedia();
+        m_position = m_movie->Duration();
+    }
     decideMode();
     if (position() >= m_movie->Duration())
         setPosition(0);
@@ -132,10 +164,9 @@ void PlaybackEngine::play()
         playSilently();
         return;
     }
-    if (!mediaHasSource())
-        m_media->setSource(QUrl::fromLocalFile(QFile::decodeName(m_movie->Path().c_str())));
-    else if (m_media->mediaStatus() == QMediaPlayer::EndOfMedia)
-        m_media->setPosition(0);
+    if (!m_media)
+        openMedia();
+    m_endAwaited = true;
     m_media->play();
 }
 
@@ -160,6 +191,7 @@ void PlaybackEngine::silentClockMoved()
 void PlaybackEngine::stop()
 {
     m_endTimer.stop();
+    m_endAwaited = false;
     if (m_silentPlaying) {
         m_position = position();
         m_silentPlaying = false;
@@ -177,7 +209,7 @@ double PlaybackEngine::position() const
 {
     if (m_silentPlaying)
         return std::min(m_movie->Duration(), m_position + silentNow() - m_silentStart);
-    if (mediaHasSource() && m_media->mediaStatus() != QMediaPlayer::LoadingMedia)
+    if (m_media && m_media->mediaStatus() != QMediaPlayer::LoadingMedia)
         return m_media->position() / 1000.0;
     return m_position;
 }
@@ -188,6 +220,6 @@ void PlaybackEngine::setPosition(double seconds)
     m_position = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, duration);
     if (m_silentPlaying)
         playSilently();
-    else if (mediaHasSource())
+    else if (m_media)
         m_media->setPosition(milliseconds(m_position));
 }

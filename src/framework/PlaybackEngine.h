@@ -1,7 +1,8 @@
 #pragma once
-// Framework-internal: what plays a MoviePlayer's sound. The Qt Multimedia objects are made at the
-// first Play; where there is no audio device, or tests keep playback silent, the movie plays without
-// sound on the silent clock instead.
+// Framework-internal: what plays a MoviePlayer's sound. A Qt media player is made at a Play that has
+// none; one that has played to its end is dropped, because the back end often stays silent when it is
+// rewound and played again. Where the sound output cannot play, or tests keep playback silent, the
+// movie plays without sound on the silent clock instead.
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -12,6 +13,9 @@ class Movie;
 class MoviePlayer;
 class QAudioOutput;
 class QMediaPlayer;
+
+/// Whether tests keep playback silent (SetSilentPlaybackForTesting).
+bool PlaybackIsSilentForTesting();
 
 class PlaybackEngine {
 public:
@@ -32,8 +36,11 @@ private:
     enum class Mode { Undecided, Silent, Audio };
 
     void decideMode();
-    void createMediaPlayer();
-    bool mediaHasSource() const;
+    void openMedia();
+    void closeMedia();
+    void mediaStatusChanged(int status);
+    void mediaFailed();
+    bool mediaEnded() const;
     void playSilently();
 
     MoviePlayer& m_player;
@@ -42,6 +49,10 @@ private:
     /// The position while nothing plays silently, and where the media player is to start.
     double m_position = 0;
     bool m_silentPlaying = false;
+    /// A Play's end event is due; Stop and a new movie cancel it.
+    bool m_endAwaited = false;
+    /// Tells the current media player's reports from those a dropped one left queued.
+    unsigned m_generation = 0;
     double m_silentStart = 0; ///< the silent clock when silent playing last started
     /// Fires at the silent movie's end, and on the next turn of the loop when there is no movie.
     QTimer m_endTimer;
