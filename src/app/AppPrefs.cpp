@@ -9,6 +9,7 @@
 #include "framework/Convert.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "framework/SoundOutput.h"
 
 namespace {
 Ref<FolderItem> prefsFile()
@@ -48,6 +49,8 @@ void startSplash()
     splash->Show();
     splash->FadeInTimer->SetMode(2);
     splash->Timer1->SetMode(2);
+    // The sound output is ready before the clock's first recording.
+    StartSoundOutput();
 }
 
 void setSizePopUp(class Window1& window)

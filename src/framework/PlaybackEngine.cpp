@@ -7,7 +7,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "framework/Convert.h"
@@ -78,7 +77,6 @@ PlaybackEngine::~PlaybackEngine()
 void PlaybackEngine::setMovie(Ref<Movie> movie)
 {
     stop();
-    closeMedia();
     m_movie = std::move(movie);
     m_position = 0;
 }
@@ -107,10 +105,14 @@ void PlaybackEngine::openMedia()
         m_media.get(), &QMediaPlayer::errorOccurred, &m_context,
         [this, generation] {
             if (generation == m_generation)
-                mediaFailed();
+                mediaEnded();
         },
         Qt::QueuedConnection);
     m_media->setSource(QUrl::fromLocalFile(QFile::decodeName(m_movie->Path().c_str())));
+    // Played at once it starts soonest; a seek must wait for the file to load.
+    m_mediaStarted = m_position == 0;
+    if (m_mediaStarted)
+        m_media->play();
 }
 
 void PlaybackEngine::closeMedia()
@@ -122,25 +124,21 @@ void PlaybackEngine::closeMedia()
 
 void PlaybackEngine::mediaStatusChanged(int status)
 {
-    // A seek asked for before the file was loaded is lost by some back ends.
-    if (status == QMediaPlayer::LoadedMedia && m_position > 0) {
+    if (status == QMediaPlayer::LoadedMedia && !m_mediaStarted) {
         m_media->setPosition(milliseconds(m_position));
+        m_media->play();
+        m_mediaStarted = true;
     } else if (status == QMediaPlayer::EndOfMedia) {
-        closeMedia();
         m_position = m_movie->Duration();
-        if (std::exchange(m_endAwaited, false))
-            m_player.playbackEnded();
+        mediaEnded();
     }
 }
 
-void PlaybackEngine::mediaFailed()
+void PlaybackEngine::mediaEnded()
 {
     closeMedia();
-    if (std::exchange(m_endAwaited, false))
-        m_player.playbackEnded();
+    m_player.playbackEnded();
 }
-
-bool PlaybackEngine::mediaEnded() const { return m_media && m_media->mediaStatus() == QMediaPlayer::EndOfMedia; }
 
 void PlaybackEngine::play()
 {
@@ -150,24 +148,13 @@ void PlaybackEngine::play()
     }
     if (isPlaying())
         return;
-    if (mediaEnded()) {
-        // The end's report is still queued: its event is due, or Stop has cancelled it.
-        if (m_endAwaited)
-            return;
-        closeMedia();
-        m_position = m_movie->Duration();
-    }
     decideMode();
     if (position() >= m_movie->Duration())
         setPosition(0);
-    if (m_mode == Mode::Silent) {
+    if (m_mode == Mode::Silent)
         playSilently();
-        return;
-    }
-    if (!m_media)
+    else
         openMedia();
-    m_endAwaited = true;
-    m_media->play();
 }
 
 void PlaybackEngine::playSilently()
@@ -191,26 +178,20 @@ void PlaybackEngine::silentClockMoved()
 void PlaybackEngine::stop()
 {
     m_endTimer.stop();
-    m_endAwaited = false;
-    if (m_silentPlaying) {
+    if (m_silentPlaying || m_media)
         m_position = position();
-        m_silentPlaying = false;
-    }
-    if (m_media && m_media->playbackState() == QMediaPlayer::PlayingState)
-        m_media->pause();
+    m_silentPlaying = false;
+    closeMedia();
 }
 
-bool PlaybackEngine::isPlaying() const
-{
-    return m_silentPlaying || (m_media && m_media->playbackState() == QMediaPlayer::PlayingState);
-}
+bool PlaybackEngine::isPlaying() const { return m_silentPlaying || m_media; }
 
 double PlaybackEngine::position() const
 {
     if (m_silentPlaying)
         return std::min(m_movie->Duration(), m_position + silentNow() - m_silentStart);
-    if (m_media && m_media->mediaStatus() != QMediaPlayer::LoadingMedia)
-        return m_media->position() / 1000.0;
+    if (m_media && m_mediaStarted)
+        return std::clamp(m_media->position() / 1000.0, 0.0, m_movie->Duration());
     return m_position;
 }
 
@@ -218,8 +199,11 @@ void PlaybackEngine::setPosition(double seconds)
 {
     const double duration = m_movie ? m_movie->Duration() : 0;
     m_position = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, duration);
-    if (m_silentPlaying)
+    if (m_silentPlaying) {
         playSilently();
-    else if (m_media)
-        m_media->setPosition(milliseconds(m_position));
+    } else if (m_media) {
+        // A seek while playing silences this back end too.
+        closeMedia();
+        openMedia();
+    }
 }

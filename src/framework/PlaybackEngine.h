@@ -1,8 +1,9 @@
 #pragma once
-// Framework-internal: what plays a MoviePlayer's sound. A Qt media player is made at a Play that has
-// none; one that has played to its end is dropped, because the back end often stays silent when it is
-// rewound and played again. Where the sound output cannot play, or tests keep playback silent, the
-// movie plays without sound on the silent clock instead.
+// Framework-internal: what plays a MoviePlayer's sound. Each Play makes a fresh Qt media player that
+// starts at the position, and Stop or the end drops it: the GStreamer back end often stays silent when a
+// player that has paused or reached its end is repositioned and played again, or that is repositioned
+// while it plays. Where the sound output
+// cannot play, or tests keep playback silent, the movie plays without sound on the silent clock instead.
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -39,8 +40,7 @@ private:
     void openMedia();
     void closeMedia();
     void mediaStatusChanged(int status);
-    void mediaFailed();
-    bool mediaEnded() const;
+    void mediaEnded();
     void playSilently();
 
     MoviePlayer& m_player;
@@ -49,8 +49,8 @@ private:
     /// The position while nothing plays silently, and where the media player is to start.
     double m_position = 0;
     bool m_silentPlaying = false;
-    /// A Play's end event is due; Stop and a new movie cancel it.
-    bool m_endAwaited = false;
+    /// The media player plays from m_position; until then the position is m_position.
+    bool m_mediaStarted = false;
     /// Tells the current media player's reports from those a dropped one left queued.
     unsigned m_generation = 0;
     double m_silentStart = 0; ///< the silent clock when silent playing last started
@@ -58,6 +58,7 @@ private:
     QTimer m_endTimer;
     /// Receives the media player's reports on the event loop, so a Stop handler may start the next movie.
     QObject m_context;
+    /// Only while a movie plays with sound.
     std::unique_ptr<QAudioOutput> m_audio; // declared first: it outlives the media player that uses it
     std::unique_ptr<QMediaPlayer> m_media;
 };

@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
-bool WriteToneMovie(const std::string& path, double seconds)
+bool WriteToneMovie(const std::string& path, double seconds, double silence)
 {
     if (std::system("command -v ffmpeg >/dev/null 2>&1") != 0)
         return false;
     const std::string command = "ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:duration="
-        + std::to_string(seconds) + " -c:a pcm_s16be -f mov '" + path + "'";
+        + std::to_string(seconds) + " -af adelay=delays=" + std::to_string(silence * 1000)
+        + ":all=1,apad=pad_dur=" + std::to_string(silence) + " -c:a pcm_s16be -f mov '" + path + "'";
     return std::system(command.c_str()) == 0;
 }

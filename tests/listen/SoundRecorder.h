@@ -1,0 +1,41 @@
+#pragma once
+#include <QProcess>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Records the test sound server's sink (what every player in the test process plays) with parec, and
+/// finds the stretches of sound in what it has recorded.
+class SoundRecorder {
+public:
+    struct Burst {
+        double start, length; // seconds since recording began
+    };
+
+    ~SoundRecorder();
+    /// Starts recording; on failure `error` says why (no sound server, no parec).
+    bool Start(std::string& error);
+    /// Seconds recorded so far.
+    double Now();
+    /// The stretches of sound between two times of the recording; silences shorter than 40 ms do not
+    /// part them.
+    std::vector<Burst> Bursts(double from, double to);
+    /// How long there was sound between two times of the recording.
+    double SoundTime(double from, double to);
+
+private:
+    void read();
+    std::vector<bool> loudWindows(double from, double to);
+
+    QProcess m_parec;
+    std::vector<short> m_samples;
+    QByteArray m_pending;
+};
+
+/// Turns the event loop (recording meanwhile) until `done` holds or `seconds` have passed; true if done.
+bool WaitFor(SoundRecorder& recorder, const std::function<bool()>& done, double seconds);
+/// Turns the event loop for a while.
+void Listen(SoundRecorder& recorder, double seconds);
+/// A description of bursts for failure messages: "0.30s@1.25 ...".
+std::string Describe(const std::vector<SoundRecorder::Burst>& bursts);

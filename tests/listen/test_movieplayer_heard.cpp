@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "framework/FolderItem.h"
+#include "framework/Movie.h"
+#include "framework/MoviePlayer.h"
+#include "framework/Window.h"
+#include "listen/SoundRecorder.h"
+#include "support/ToneMovie.h"
+
+namespace {
+constexpr double kSilence = 0.06; // before and after the tone, so plays back to back stay apart
+constexpr double kTone = 0.3;
+constexpr double kTolerance = 0.06;
+constexpr int kPlays = 20;
+
+// A short prompt played through the real sound output of the test sound server, and recorded.
+class MoviePlayerHeardTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        const std::string path = s_dir->path().toStdString() + "/prompt.mov";
+        if (WriteToneMovie(path, kTone, kSilence))
+            s_movie = FolderItem(path).OpenAsMovie();
+    }
+    static void TearDownTestSuite()
+    {
+        s_movie.Reset();
+        s_dir.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_movie) << "no tone movie: is ffmpeg installed?";
+        std::string error;
+        ASSERT_TRUE(m_recorder.Start(error)) << error;
+        SetSilentPlaybackForTesting(false);
+        m_player.SetMovie(s_movie);
+        m_player.OnStop = [this] { ++m_stops; };
+    }
+    void TearDown() override { SetSilentPlaybackForTesting(true); }
+
+    /// Plays and waits for the end event.
+    void PlayToTheEnd()
+    {
+        const int stops = m_stops;
+        m_player.Play();
+        ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops > stops; }, kTone + 3)) << "no end event";
+    }
+    /// Plays until the position passes `seconds`, then stops.
+    void PlayUntil(double seconds)
+    {
+        m_player.Play();
+        ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_player.Position() >= seconds; }, kTone + 3))
+            << "the position does not move on";
+        m_player.Stop();
+    }
+    /// What was heard since `from`, once the last sound has reached the recording.
+    std::vector<SoundRecorder::Burst> Heard(double from)
+    {
+        Listen(m_recorder, 0.3);
+        return m_recorder.Bursts(from, m_recorder.Now());
+    }
+    static void ExpectLengths(const std::vector<SoundRecorder::Burst>& bursts, const std::vector<double>& lengths)
+    {
+        ASSERT_EQ(bursts.size(), lengths.size()) << Describe(bursts);
+        for (std::size_t i = 0; i < bursts.size(); ++i)
+            EXPECT_NEAR(bursts[i].length, lengths[i], kTolerance) << "burst " << i << ", " << Describe(bursts);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_dir;
+    static inline Ref<Movie> s_movie;
+    SoundRecorder m_recorder;
+    Window m_window{"TestWindow"};
+    MoviePlayer m_player{m_window, "Player"};
+    int m_stops = 0;
+};
+}
+
+TEST_F(MoviePlayerHeardTest, EveryPlayAfterTheLastOnesEndIsHeardWhole)
+{
+    const double from = m_recorder.Now();
+    for (int play = 0; play < kPlays; ++play) {
+        SCOPED_TRACE(play);
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+        EXPECT_EQ(m_player.Position(), s_movie->Duration());
+        EXPECT_FALSE(m_player.IsPlaying());
+    }
+    ExpectLengths(Heard(from), std::vector<double>(kPlays, kTone));
+}
+
+TEST_F(MoviePlayerHeardTest, APlayStartedAgainFromItsEndEventIsHeardWhole)
+{
+    // As a chain of prompts does: the next play starts inside the Stop event.
+    m_player.OnStop = [this] {
+        if (++m_stops < kPlays)
+            m_player.Play();
+    };
+    const double from = m_recorder.Now();
+    m_player.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops == kPlays; }, kPlays * (kTone + 1)))
+        << m_stops << " end events";
+    ExpectLengths(Heard(from), std::vector<double>(kPlays, kTone));
+}
+
+TEST_F(MoviePlayerHeardTest, StopCutsAPlayShortAndARewoundPlayIsHeardFromTheStart)
+{
+    // As the lesson silences a player: Stop, then Position 0, and a later Play.
+    const double from = m_recorder.Now();
+    std::vector<double> lengths;
+    for (int play = 0; play < kPlays / 2; ++play) {
+        SCOPED_TRACE(play);
+        const int stops = m_stops;
+        ASSERT_NO_FATAL_FAILURE(PlayUntil(kSilence + kTone / 2));
+        EXPECT_FALSE(m_player.IsPlaying());
+        Listen(m_recorder, 0.2);
+        EXPECT_EQ(m_stops, stops) << "Stop raises no event";
+        m_player.SetPosition(0);
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+        lengths.insert(lengths.end(), {kTone / 2, kTone});
+    }
+    ExpectLengths(Heard(from), lengths);
+}
+
+TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIsSet)
+{
+    struct Case {
+        const char* name;
+        double stopAt; // a negative: play to the end first
+        double setTo;  // a negative: leave the position
+        double heard;  // the length of the second burst
+    } cases[] = {
+        {"resumed after Stop", kSilence + kTone / 2, -1, kTone / 2},
+        {"rewound into the tone after Stop", kSilence + kTone / 2, kSilence + kTone / 3, kTone * 2 / 3},
+        {"rewound into the tone after the end", -1, kSilence + kTone / 3, kTone * 2 / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_player.SetMovie(s_movie);
+        const double from = m_recorder.Now();
+        if (c.stopAt < 0) {
+            ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayUntil(c.stopAt));
+            Listen(m_recorder, 0.2);
+        }
+        if (c.setTo >= 0)
+            m_player.SetPosition(c.setTo);
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+        ExpectLengths(Heard(from), {c.stopAt < 0 ? kTone : kTone / 2, c.heard});
+    }
+}
+
+TEST_F(MoviePlayerHeardTest, APositionSetWhilePlayingIsWhereThePlayGoesOn)
+{
+    // The back end starts again from there, after a short pause.
+    const double from = m_recorder.Now();
+    m_player.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_player.Position() >= kSilence + kTone / 2; }, kTone + 3));
+    m_player.SetPosition(kSilence + kTone / 3);
+    EXPECT_TRUE(m_player.IsPlaying());
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops == 1; }, kTone + 3)) << "no end event";
+    ExpectLengths(Heard(from), {kTone / 2, kTone * 2 / 3});
+}
