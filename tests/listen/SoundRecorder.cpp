@@ -47,6 +47,8 @@ void SoundRecorder::read()
 {
     m_pending += m_parec.readAllStandardOutput();
     const qsizetype whole = m_pending.size() / 2;
+    if (whole == 0)
+        return;
     const std::size_t old = m_samples.size();
     m_samples.resize(old + static_cast<std::size_t>(whole));
     std::memcpy(m_samples.data() + old, m_pending.constData(), static_cast<std::size_t>(whole) * 2);
