@@ -1,11 +1,11 @@
 #include "framework/MovieHeader.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "framework/RegularFile.h"
 
 namespace {
 // A header that gives more is damaged: the longest movie played is a spoken sentence, and a sane bound
@@ -92,9 +92,10 @@ std::optional<double> headerDuration(QFile& file, const Atom& mvhd)
 
 std::optional<double> ReadMovieDuration(const std::string& path)
 {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> opened = OpenRegularFile(path, false);
+    if (!opened)
         return std::nullopt;
+    QFile& file = *opened;
     const auto top = readAtoms(file, 0, file.size());
     const Atom* moov = top ? find(*top, fourCC("moov")) : nullptr;
     if (!moov)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/Convert.h"
+#include "framework/FileUrl.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 
@@ -133,7 +134,7 @@ void PlaybackEngine::play()
         return;
     }
     if (!mediaHasSource())
-        m_media->setSource(QUrl::fromLocalFile(QFile::decodeName(m_movie->Path().c_str())));
+        m_media->setSource(FileUrl(m_movie->Path()));
     else if (m_media->mediaStatus() == QMediaPlayer::EndOfMedia)
         m_media->setPosition(0);
     m_media->play();

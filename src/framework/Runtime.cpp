@@ -13,6 +13,7 @@
 #include "framework/ActionGate.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
+#include "framework/ExecutablePath.h"
 #include "framework/FolderItem.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/Window.h"
@@ -247,10 +248,10 @@ Ref<FolderItem> ExecutableFile()
     const std::string& path = state().executableOverride;
     if (!path.empty())
         return New<FolderItem>(path);
-    const QString own = QCoreApplication::applicationFilePath();
-    if (own.isEmpty())
+    std::string own = ExecutablePath();
+    if (own.empty())
         return nullptr;
-    return New<FolderItem>(own.toStdString());
+    return New<FolderItem>(std::move(own));
 }
 
 void SetExecutableFileForTesting(const std::string& path) { state().executableOverride = path; }

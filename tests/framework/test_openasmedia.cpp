@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
 
 #include "support/ToneMovie.h"
+#include "framework/FileUrl.h"
 #include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/Picture.h"
+#include "support/ByteNamedFolder.h"
 
 namespace {
 
@@ -51,6 +55,15 @@ std::string MovieHeader(int version, std::uint32_t timescale, std::uint64_t dura
                             + BigEndian(timescale, 4) + BigEndian(duration, timeBytes) + std::string(80, '\0'));
 }
 
+QImage BusyImage()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256)); // busy, so the scan is long
+    return image;
+}
+
 const std::string kTrack = Atom("trak", Atom("tkhd", std::string(84, '\0')));
 const std::string kFileType = Atom("ftyp", std::string("qt  \0\0\0\0qt  ", 12));
 
@@ -62,10 +75,7 @@ TEST(OpenAsMedia, OnlyWholeReadableFilesGiveAPictureOrAMovie)
     const std::string folder = dir.path().toStdString() + "/";
     if (!WriteToneMovie(folder + "tone.mov", 0.5))
         GTEST_SKIP() << "ffmpeg is not installed";
-    QImage image(300, 200, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256)); // busy, so the scan is long
+    const QImage image = BusyImage();
     ASSERT_TRUE(image.save(QString::fromStdString(folder + "clock.jpg"), "JPEG"));
     ASSERT_TRUE(image.save(QString::fromStdString(folder + "clock.png"), "PNG"));
     const std::string jpeg = ReadAll(folder + "clock.jpg");
@@ -159,4 +169,55 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
             EXPECT_DOUBLE_EQ(movie->Duration(), *c.duration);
         }
     }
+}
+
+TEST(OpenAsMedia, AFolderNamedWithBytesThatAreNotUtf8HoldsPicturesAndMovies)
+{
+    ByteNamedFolder dir;
+    const std::string folder = dir.path() + "/R\xE9sources";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    std::string jpeg;
+    {
+        QTemporaryDir plain;
+        ASSERT_TRUE(BusyImage().save(plain.path() + QStringLiteral("/clock.jpg"), "JPEG"));
+        jpeg = ReadAll(plain.path().toStdString() + "/clock.jpg");
+    }
+    WriteAll(folder + "/clock.jpg", jpeg);
+    WriteAll(folder + "/learnTime.mov", kFileType + Atom("moov", MovieHeader(0, 600, 900) + kTrack));
+
+    Ref<Picture> picture = FolderItem(folder + "/clock.jpg").OpenAsPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 300);
+    Ref<Movie> movie = FolderItem(folder + "/learnTime.mov").OpenAsMovie();
+    ASSERT_TRUE(movie);
+    EXPECT_DOUBLE_EQ(movie->Duration(), 1.5);
+}
+
+TEST(OpenAsMedia, TheFileUrlAMovieIsPlayedFromLeadsToItsFile)
+{
+    ByteNamedFolder dir;
+    struct Case {
+        const char* name;
+        std::string folder, file;
+    } cases[] = {
+        {"Latin-1 e acute in a folder", "/R\xE9sources", "learnTime.mov"},
+        {"a lone continuation byte in a folder", "/a\x80z", "b.mov"},
+        {"Latin-1 in the file's own name", "/plain", "l\xE9" "arn.mov"},
+        {"valid UTF-8", "/R\xC3\xA9sources", "b.mov"},
+        {"characters a URL reserves", "/a b%25#?;", "c d.mov"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path() + c.folder + "/" + c.file;
+        mkdir((dir.path() + c.folder).c_str(), 0700);
+        WriteAll(path, c.name);
+        const QUrl url = FileUrl(path);
+        ASSERT_TRUE(url.isLocalFile()) << url.toEncoded().constData();
+        // The back end makes a QString path of the URL, and opens the file by its UTF-8 bytes.
+        const QUrl reparsed = QUrl::fromEncoded(QUrl::fromLocalFile(url.toLocalFile()).toEncoded());
+        EXPECT_EQ(ReadAll(QFile::encodeName(reparsed.toLocalFile()).toStdString()), c.name)
+            << url.toEncoded().constData();
+    }
+    EXPECT_EQ(FileUrl(dir.path() + "/R\xC3\xA9sources/b.mov").toLocalFile().toStdString(),
+              dir.path() + "/R\xC3\xA9sources/b.mov") << "a UTF-8 path is its own URL";
 }
