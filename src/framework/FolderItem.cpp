@@ -28,6 +28,10 @@ fs::path normalized(const std::string& path)
     return p;
 }
 
+// The program's pictures are window-sized; a file many times larger is damaged, and reading it whole on
+// every try of the picture's accessor would stall the clock.
+constexpr qint64 kLargestPicture = 16 * 1024 * 1024;
+
 // What stands at the path (following links) is a regular file, or nothing is there yet.
 bool regularOrAbsent(const std::string& path)
 {
@@ -110,7 +114,11 @@ Ref<BinaryStream> FolderItem::OpenAsBinaryFile(bool write) const
 Ref<Picture> FolderItem::OpenAsPicture() const
 {
     std::unique_ptr<QFile> file = OpenRegularFile(m_path, false);
-    if (!file)
+    if (!file || file->size() > kLargestPicture)
+        return nullptr;
+    // The format is known by the first bytes, so a damaged file costs only those on each try; the
+    // JPEG check needs the whole file.
+    if (!QImageReader(file.get()).canRead())
         return nullptr;
     QBuffer buffer;
     buffer.setData(file->readAll());

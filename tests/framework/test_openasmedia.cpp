@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/ToneMovie.h"
 #include "framework/FileUrl.h"
@@ -53,6 +54,24 @@ std::string MovieHeader(int version, std::uint32_t timescale, std::uint64_t dura
     const int timeBytes = version == 1 ? 8 : 4;
     return Atom("mvhd", BigEndian(version, 1) + std::string(3, '\0') + std::string(2 * timeBytes, '\0')
                             + BigEndian(timescale, 4) + BigEndian(duration, timeBytes) + std::string(80, '\0'));
+}
+
+/// The bytes this process has read from files so far (its "rchar" count).
+std::uint64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string line;
+    while (std::getline(io, line))
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoull(line.substr(6));
+    return 0;
+}
+
+/// Makes the file `size` bytes long without writing them: the end is a hole that reads as zeros.
+void Extend(const std::string& path, off_t size)
+{
+    std::ofstream(path, std::ios::binary | std::ios::app).flush();
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
 }
 
 QImage BusyImage()
@@ -168,6 +187,43 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
         if (movie) {
             EXPECT_DOUBLE_EQ(movie->Duration(), *c.duration);
         }
+    }
+}
+
+TEST(OpenAsMedia, APictureCostsAHeaderReadUnlessItCanBeOne)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    ASSERT_TRUE(BusyImage().save(QString::fromStdString(folder + "clock.jpg"), "JPEG"));
+    const std::string jpeg = ReadAll(folder + "clock.jpg");
+    constexpr off_t kGiB = off_t(1) << 30, kLargest = 16 << 20;
+    struct Case {
+        const char* name;
+        std::string start; ///< the bytes the file begins with; the rest up to `size` are zeros
+        off_t size;
+        bool picture;
+        std::uint64_t mostRead;
+    } cases[] = {
+        {"a gigabyte of zeros", "", kGiB, false, 64 * 1024},
+        {"zeros just under the largest picture", "", kLargest - 1, false, 64 * 1024},
+        {"a whole JPEG with a gigabyte appended", jpeg, off_t(jpeg.size()) + kGiB, false, 64 * 1024},
+        {"a whole JPEG padded to the largest picture", jpeg, kLargest, true, kLargest + 64 * 1024},
+        {"a whole JPEG padded a byte past it", jpeg, kLargest + 1, false, 64 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "alarmclock.jpg";
+        WriteAll(path, c.start);
+        Extend(path, c.size);
+        for (int attempt = 0; attempt < 2; ++attempt) { // the accessor tries again on every tick
+            const std::uint64_t before = BytesRead();
+            Ref<Picture> picture = FolderItem(path).OpenAsPicture();
+            EXPECT_LE(BytesRead() - before, c.mostRead);
+            ASSERT_EQ(static_cast<bool>(picture), c.picture);
+        }
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_LT(info.st_blocks * 512, 1024 * 1024) << "the test wrote no zeros to disk";
     }
 }
 
