@@ -11,6 +11,9 @@ namespace {
 // A header that gives more is damaged: the longest movie played is a spoken sentence, and a sane bound
 // keeps every time derived from the duration (milliseconds, timer intervals) inside an int.
 constexpr double kLongestMovieSeconds = 24 * 60 * 60;
+// A movie has a handful of atoms at each level; a file with thousands is damaged, and walking them all
+// (a seek and a read each) could hold up the start for minutes.
+constexpr std::size_t kMostAtoms = 1024;
 
 constexpr quint32 fourCC(const char (&code)[5])
 {
@@ -29,7 +32,7 @@ bool readAt(QFile& file, qint64 offset, uchar* data, qint64 size)
     return file.seek(offset) && file.read(reinterpret_cast<char*>(data), size) == size;
 }
 
-/// The atoms that fill [begin, end), or nothing when one does not lie wholly inside.
+/// The atoms that fill [begin, end), or nothing when one does not lie wholly inside or there are too many.
 std::optional<std::vector<Atom>> readAtoms(QFile& file, qint64 begin, qint64 end)
 {
     std::vector<Atom> atoms;
@@ -50,6 +53,8 @@ std::optional<std::vector<Atom>> readAtoms(QFile& file, qint64 begin, qint64 end
             size = quint64(end - offset);
         }
         if (size < quint64(headerSize) || size > quint64(end - offset))
+            return std::nullopt;
+        if (atoms.size() == kMostAtoms)
             return std::nullopt;
         atoms.push_back({type, offset + headerSize, offset + qint64(size)});
         offset += qint64(size);

@@ -84,6 +84,16 @@ QImage BusyImage()
 }
 
 const std::string kTrack = Atom("trak", Atom("tkhd", std::string(84, '\0')));
+std::string FreeAtoms(int count)
+{
+    const std::string free = Atom("free", "");
+    std::string atoms;
+    atoms.reserve(free.size() * count);
+    for (int i = 0; i < count; ++i)
+        atoms += free;
+    return atoms;
+}
+
 const std::string kFileType = Atom("ftyp", std::string("qt  \0\0\0\0qt  ", 12));
 
 } // namespace
@@ -175,6 +185,10 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
         {"media data one byte past the end", kFileType + moov + BigEndian(8 + 65, 4) + "mdat" + std::string(64, '\x01'), std::nullopt},
         {"atom smaller than its header", kFileType + moov + BigEndian(4, 4) + "free", std::nullopt},
         {"stray bytes after the last atom", kFileType + moov + "abc", std::nullopt},
+        {"a thousand free atoms before the movie", kFileType + FreeAtoms(1000) + moov + mdat, 1.5},
+        {"more free atoms than a movie has", kFileType + FreeAtoms(1024) + moov + mdat, std::nullopt},
+        {"a thousand free atoms in the movie atom", kFileType + Atom("moov", MovieHeader(0, 600, 900) + FreeAtoms(1000) + kTrack) + mdat, 1.5},
+        {"more free atoms in the movie atom than it holds", kFileType + Atom("moov", MovieHeader(0, 600, 900) + FreeAtoms(1023) + kTrack) + mdat, std::nullopt},
         {"track past the movie atom's end", kFileType + BigEndian(8 + 108, 4) + "moov" + MovieHeader(0, 600, 900) + kTrack, std::nullopt},
     };
     QTemporaryDir dir;
@@ -188,6 +202,17 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
             EXPECT_DOUBLE_EQ(movie->Duration(), *c.duration);
         }
     }
+}
+
+TEST(OpenAsMedia, AMovieFullOfSmallAtomsIsRefusedAfterReadingFew)
+{
+    // Eight megabytes of empty atoms: every one of them would cost a seek and a read.
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/learnTime.mov";
+    WriteAll(path, FreeAtoms(1 << 20) + Atom("moov", MovieHeader(0, 600, 900) + kTrack));
+    const std::uint64_t before = BytesRead();
+    EXPECT_FALSE(FolderItem(path).OpenAsMovie());
+    EXPECT_LT(BytesRead() - before, 1024u * 1024u) << "only the first atoms were read";
 }
 
 TEST(OpenAsMedia, APictureCostsAHeaderReadUnlessItCanBeOne)
