@@ -33,10 +33,12 @@ struct RuntimeState {
     std::string executableOverride;
 };
 
+// Never destroyed: the process may end from inside the event loop (Xlib's exit when the display goes),
+// and a window destroyed after the lists would unregister itself from freed memory.
 RuntimeState& state()
 {
-    static RuntimeState s;
-    return s;
+    static auto* s = new RuntimeState;
+    return *s;
 }
 
 // The windows the release at exit dropped from the lists. They stay until the process ends (their
