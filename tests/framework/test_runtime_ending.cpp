@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <csignal>
 #include <string>
 
 namespace {
@@ -33,6 +34,15 @@ Ending runProbe(const char* way, int signal = 0)
     ending.errors = probe.readAllStandardError().toStdString();
     return ending;
 }
+
+struct TerminationSignal {
+    const char* name;
+    int signal;
+};
+
+const TerminationSignal kSignals[] = {{"Interrupt", SIGINT}, {"Terminate", SIGTERM}, {"HangUp", SIGHUP}};
+
+class BlockedSignalTest : public testing::TestWithParam<TerminationSignal> {};
 }
 
 TEST(RuntimeEndingTest, AnExitFromInsideTheLoopLeavesTheWindowsAlone)
@@ -44,4 +54,25 @@ TEST(RuntimeEndingTest, AnExitFromInsideTheLoopLeavesTheWindowsAlone)
     EXPECT_EQ(ending.status, 1);
     EXPECT_EQ(ending.errors.find("window destroyed"), std::string::npos) << ending.errors;
     EXPECT_EQ(ending.errors.find("Sanitizer"), std::string::npos) << ending.errors;
+}
+
+TEST_P(BlockedSignalTest, EndsTheProcessAfterTheGraceTime)
+{
+    const Ending ending = runProbe("block-after-signal", GetParam().signal);
+    ASSERT_TRUE(ending.finished) << "the signal was never honoured";
+    EXPECT_TRUE(ending.bySignal);
+    EXPECT_EQ(ending.status, GetParam().signal);
+    EXPECT_GE(ending.milliseconds, 900) << "the signal first waits for the event loop";
+    EXPECT_NE(ending.errors.find("without saving"), std::string::npos) << ending.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, BlockedSignalTest, testing::ValuesIn(kSignals),
+                         [](const testing::TestParamInfo<TerminationSignal>& info) { return info.param.name; });
+
+TEST(RuntimeEndingTest, ASignalTheLoopTookWaitsForTheWindowsBeyondTheGraceTime)
+{
+    const Ending ending = runProbe("hold-signal", SIGTERM);
+    ASSERT_TRUE(ending.finished);
+    EXPECT_FALSE(ending.bySignal) << "ended by signal " << ending.status;
+    EXPECT_EQ(ending.status, 7) << ending.errors;
 }
