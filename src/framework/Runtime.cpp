@@ -1,7 +1,7 @@
 #include "framework/Runtime.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <utility>
@@ -9,6 +9,7 @@
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/FolderItem.h"
+#include "framework/RuntimeDisplay.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/RuntimeSignals.h"
 #include "framework/Window.h"
@@ -54,9 +55,9 @@ void RuntimeInit()
     static int argc = 1;
     static char name[] = "horavel";
     static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv); // lives until the process ends, like the windows
-    app->setApplicationName(QStringLiteral("Horavel"));
-    app->setQuitOnLastWindowClosed(false);
+    CreateApplicationOrExit(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Horavel"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 int RuntimeExit() { return state().exitStatus; }

@@ -9,7 +9,8 @@ class Application;
 class FolderItem;
 class Window;
 
-/// Starts the runtime (the Qt application); safe to call more than once.
+/// Starts the runtime (the Qt application); safe to call more than once. Where no display can be opened
+/// it says so in one line on standard error and ends the process with status 1.
 void RuntimeInit();
 /// Ends the runtime; returns the process exit status.
 int RuntimeExit();
