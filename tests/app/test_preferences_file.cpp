@@ -181,6 +181,22 @@ TEST_F(PreferencesTest, EverySaveRewritesTheWholeFileFromTheWindow)
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"HoravelPrefs"}) << "no temporary file is left";
 }
 
+TEST_F(PreferencesTest, AHangUpSavesTheSessionAsAClose)
+{
+    Ref<class Window1> window;
+    RunFrameworkInitialization([&] { window = start(); });
+    window->percent = 100;
+    window->roman = true;
+    std::raise(SIGHUP); // the terminal that started the program is closed
+    for (int turn = 0; turn < 10 && window->QuitFadeTimer->Mode() == 0; ++turn)
+        DoEvents();
+    EXPECT_EQ(readPrefs(), (Bytes{0x42, 0xc8, 0x00, 0x00, 0x01, 0x00, 0x01, 0x01}));
+    for (int tick = 0; tick < 14; ++tick)
+        window->QuitFadeTimer->Fire();
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
 TEST_F(PreferencesTest, PopulateArrayRefillsTheQuizRowsWhateverTheyHeld)
 {
     std::vector<std::int32_t> expected(145);
