@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,16 +23,30 @@ std::string ReadAll(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-}
 
-TEST(ExecutableFile, ReportsItsPathWhenStartedByTheTestBelow)
-{
-    const char* report = std::getenv(kReportTo);
-    if (!report)
-        GTEST_SKIP() << "only the copy started by ExecutableFile.KeepsTheBytesOfAFolderNameThatIsNotUtf8 reports";
-    Ref<FolderItem> own = ExecutableFile();
-    ASSERT_TRUE(own);
-    std::ofstream(report, std::ios::binary) << own->NativePath();
+
+// The case the copy runs: it writes the path the framework gives for the running program.
+class ReportOwnPath : public testing::Test {
+public:
+    explicit ReportOwnPath(std::string to) : m_to(std::move(to)) {}
+    void TestBody() override
+    {
+        Ref<FolderItem> own = ExecutableFile();
+        ASSERT_TRUE(own);
+        std::ofstream(m_to, std::ios::binary) << own->NativePath();
+    }
+
+private:
+    std::string m_to;
+};
+
+// Registered only in the copy of this program that the test below starts, so CTest never lists it.
+const bool g_reportCaseRegistered = [] {
+    if (const char* report = std::getenv(kReportTo))
+        testing::RegisterTest("ExecutableFileChild", "ReportsItsPath", nullptr, nullptr, __FILE__, __LINE__,
+                              [to = std::string(report)]() -> testing::Test* { return new ReportOwnPath(to); });
+    return true;
+}();
 }
 
 TEST(ExecutableFile, KeepsTheBytesOfAFolderNameThatIsNotUtf8)
@@ -54,7 +69,7 @@ TEST(ExecutableFile, KeepsTheBytesOfAFolderNameThatIsNotUtf8)
         environment.push_back(*variable);
     environment.push_back(reportVariable.data());
     environment.push_back(nullptr);
-    std::string filter = "--gtest_filter=ExecutableFile.ReportsItsPathWhenStartedByTheTestBelow";
+    std::string filter = "--gtest_filter=ExecutableFileChild.ReportsItsPath";
     char* const arguments[] = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
     const pid_t child = fork();
     ASSERT_GE(child, 0);
