@@ -9,6 +9,8 @@
 
 namespace {
 int g_running = 0;
+// How many of the running actions wait for the innermost open modal box, the box included.
+int g_waitingForBox = 0;
 std::vector<std::pair<const void*, std::function<void()>>> g_waiting;
 bool g_posted = false;
 
@@ -40,7 +42,13 @@ ActionScope::~ActionScope()
         postWaiting();
 }
 
+ModalScope::ModalScope() : m_outerWaiting(g_waitingForBox) { g_waitingForBox = g_running; }
+
+ModalScope::~ModalScope() { g_waitingForBox = m_outerWaiting; }
+
 bool ActionRunning() { return g_running > 0; }
+
+bool ActionBusy() { return g_running > g_waitingForBox; }
 
 void RunAfterActions(const void* owner, std::function<void()> work)
 {

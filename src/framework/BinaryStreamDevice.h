@@ -1,13 +1,15 @@
 #pragma once
-// Framework-internal: the file behind a BinaryStream, a QSaveFile for a created file, a QFile otherwise.
-#include <QFileDevice>
+// Framework-internal: the file behind a BinaryStream, an AtomicSaveFile for a created file, a QFile otherwise.
+#include <QFile>
 #include <memory>
 
+#include "framework/AtomicSaveFile.h"
 #include "framework/BinaryStream.h"
 
 class BinaryStream::Device {
 public:
-    explicit Device(std::unique_ptr<QFileDevice> file);
+    explicit Device(std::unique_ptr<QFile> file);
+    explicit Device(std::unique_ptr<AtomicSaveFile> created);
     ~Device();
 
     /// The number of bytes read; fewer than asked at the end of the file.
@@ -21,5 +23,7 @@ public:
     bool finish(bool keep);
 
 private:
-    std::unique_ptr<QFileDevice> m_file;
+    std::unique_ptr<QFile> m_opened;
+    std::unique_ptr<AtomicSaveFile> m_created;
+    QFile& m_file;
 };

@@ -1,23 +1,20 @@
 #include "framework/FolderItem.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "framework/AtomicSaveFile.h"
 #include "framework/BinaryStream.h"
 #include "framework/BinaryStreamDevice.h"
 #include "framework/Movie.h"
 #include "framework/MovieHeader.h"
 #include "framework/PaintTarget.h"
 #include "framework/Picture.h"
+#include "framework/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,28 +28,9 @@ fs::path normalized(const std::string& path)
     return p;
 }
 
-QString qtPath(const std::string& path) { return QFile::decodeName(path.c_str()); }
-
-// Only a regular file (or a link to one) is opened. The open never waits: a FIFO in the file's place
-// would block it until a writer came, before the event loop could take even a signal.
-std::unique_ptr<QFile> openRegularFile(const std::string& path, bool write)
-{
-    const int fd = ::open(path.c_str(), (write ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
-        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    auto file = std::make_unique<QFile>(qtPath(path));
-    if (!file->open(fd, write ? QIODevice::ReadWrite : QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    return file;
-}
+// The program's pictures are window-sized; a file many times larger is damaged, and reading it whole on
+// every try of the picture's accessor would stall the clock.
+constexpr qint64 kLargestPicture = 16 * 1024 * 1024;
 
 // What stands at the path (following links) is a regular file, or nothing is there yet.
 bool regularOrAbsent(const std::string& path)
@@ -118,8 +96,8 @@ Ref<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) 
     // end of a link) would be replaced by a plain file.
     if (!regularOrAbsent(m_path))
         return nullptr;
-    auto file = std::make_unique<QSaveFile>(qtPath(m_path));
-    if (!file->open(QIODevice::WriteOnly))
+    std::unique_ptr<AtomicSaveFile> file = AtomicSaveFile::Create(m_path);
+    if (!file)
         return nullptr;
     return New<BinaryStream>(std::make_unique<BinaryStream::Device>(std::move(file)));
 }
@@ -127,7 +105,7 @@ Ref<BinaryStream> FolderItem::CreateBinaryFile(const std::string& /*fileType*/) 
 Ref<BinaryStream> FolderItem::OpenAsBinaryFile(bool write) const
 {
     // Opening for writing never creates a file that is not there.
-    std::unique_ptr<QFile> file = openRegularFile(m_path, write);
+    std::unique_ptr<QFile> file = OpenRegularFile(m_path, write);
     if (!file)
         return nullptr;
     return New<BinaryStream>(std::make_unique<BinaryStream::Device>(std::move(file)));
@@ -135,11 +113,15 @@ Ref<BinaryStream> FolderItem::OpenAsBinaryFile(bool write) const
 
 Ref<Picture> FolderItem::OpenAsPicture() const
 {
-    QFile file(qtPath(m_path));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    std::unique_ptr<QFile> file = OpenRegularFile(m_path, false);
+    if (!file || file->size() > kLargestPicture)
+        return nullptr;
+    // The format is known by the first bytes, so a damaged file costs only those on each try; the
+    // JPEG check needs the whole file.
+    if (!QImageReader(file.get()).canRead())
         return nullptr;
     QBuffer buffer;
-    buffer.setData(file.readAll());
+    buffer.setData(file->readAll());
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (reader.format() == "jpeg" && !jpegIsWhole(buffer.data()))

@@ -28,7 +28,8 @@ public:
     Ref<BinaryStream> CreateBinaryFile(const std::string& fileType) const;
     /// A stream on the existing file (read only, or read and write); nothing when it cannot be opened.
     Ref<BinaryStream> OpenAsBinaryFile(bool write = false) const;
-    /// The picture in the file (JPEG or another format Qt reads); nothing on any failure.
+    /// The picture in the file (JPEG or another format Qt reads); nothing on any failure, and for a file
+    /// over 16 MB, larger than any picture a window shows.
     Ref<Picture> OpenAsPicture() const;
     /// The movie in the file; nothing unless it is a readable QuickTime/MP4 container.
     Ref<Movie> OpenAsMovie() const;

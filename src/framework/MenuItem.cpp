@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include "framework/DesktopKeys.h"
 #include "framework/PaintTarget.h"
 #include "framework/Picture.h"
 
@@ -34,9 +35,7 @@ void MenuItem::SetKeyboardShortcut(const std::string& shortcut)
 
 QKeySequence MenuItem::Keys() const
 {
-    QString keys = QString::fromStdString(m_shortcut);
-    keys.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
-    return QKeySequence(keys);
+    return QKeySequence(WithDesktopKeys(m_shortcut));
 }
 
 void MenuItem::SetIcon(Ref<Picture> icon)

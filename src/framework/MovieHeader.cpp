@@ -1,16 +1,19 @@
 #include "framework/MovieHeader.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "framework/RegularFile.h"
+
 namespace {
 // A header that gives more is damaged: the longest movie played is a spoken sentence, and a sane bound
 // keeps every time derived from the duration (milliseconds, timer intervals) inside an int.
 constexpr double kLongestMovieSeconds = 24 * 60 * 60;
+// A movie has a handful of atoms at each level; a file with thousands is damaged, and walking them all
+// (a seek and a read each) could hold up the start for minutes.
+constexpr std::size_t kMostAtoms = 1024;
 
 constexpr quint32 fourCC(const char (&code)[5])
 {
@@ -29,7 +32,7 @@ bool readAt(QFile& file, qint64 offset, uchar* data, qint64 size)
     return file.seek(offset) && file.read(reinterpret_cast<char*>(data), size) == size;
 }
 
-/// The atoms that fill [begin, end), or nothing when one does not lie wholly inside.
+/// The atoms that fill [begin, end), or nothing when one does not lie wholly inside or there are too many.
 std::optional<std::vector<Atom>> readAtoms(QFile& file, qint64 begin, qint64 end)
 {
     std::vector<Atom> atoms;
@@ -50,6 +53,8 @@ std::optional<std::vector<Atom>> readAtoms(QFile& file, qint64 begin, qint64 end
             size = quint64(end - offset);
         }
         if (size < quint64(headerSize) || size > quint64(end - offset))
+            return std::nullopt;
+        if (atoms.size() == kMostAtoms)
             return std::nullopt;
         atoms.push_back({type, offset + headerSize, offset + qint64(size)});
         offset += qint64(size);
@@ -92,9 +97,10 @@ std::optional<double> headerDuration(QFile& file, const Atom& mvhd)
 
 std::optional<double> ReadMovieDuration(const std::string& path)
 {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> opened = OpenRegularFile(path, false);
+    if (!opened)
         return std::nullopt;
+    QFile& file = *opened;
     const auto top = readAtoms(file, 0, file.size());
     const Atom* moov = top ? find(*top, fourCC("moov")) : nullptr;
     if (!moov)

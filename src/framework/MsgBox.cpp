@@ -22,8 +22,8 @@ void MsgBox(const std::string& text)
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Horavel"), QString::fromStdString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
-    // The box's own loop runs no timer action and no signal's close request: they wait for its end.
-    ActionScope action;
+    // The box's own loop runs the repeating timers only; one-shots and a signal's close request wait.
+    ModalScope modal;
     box.exec();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAudioOutput>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "framework/Convert.h"
+#include "framework/FileUrl.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
@@ -108,7 +108,7 @@ void PlaybackEngine::openMedia()
                 mediaEnded();
         },
         Qt::QueuedConnection);
-    m_media->setSource(QUrl::fromLocalFile(QFile::decodeName(m_movie->Path().c_str())));
+    m_media->setSource(FileUrl(m_movie->Path()));
     // Played at once it starts soonest; a seek must wait for the file to load.
     m_mediaStarted = m_position == 0;
     if (m_mediaStarted)

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "framework/DesktopKeys.h"
 #include "framework/Dispatch.h"
 
 PushButton::PushButton(Window& owner, std::string name) : RectControl(owner, std::move(name), new QPushButton)
@@ -12,7 +13,7 @@ PushButton::PushButton(Window& owner, std::string name) : RectControl(owner, std
 void PushButton::SetCaption(const std::string& caption)
 {
     m_caption = caption;
-    static_cast<QPushButton*>(Widget())->setText(QString::fromStdString(caption));
+    static_cast<QPushButton*>(Widget())->setText(WithDesktopKeys(caption));
 }
 
 void PushButton::SetDefault(bool isDefault)

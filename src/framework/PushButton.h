@@ -8,6 +8,7 @@ class PushButton : public RectControl {
 public:
     PushButton(Window& owner, std::string name);
 
+    /// As written; a key named in it ("Cmd-N") is shown with this desktop's name for it.
     std::string Caption() const { return m_caption; }
     void SetCaption(const std::string& caption);
     /// A default button is pushed by Return or Enter in its window (see Window).

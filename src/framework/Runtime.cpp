@@ -1,20 +1,18 @@
 #include "framework/Runtime.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QSocketNotifier>
+#include <QGuiApplication>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <utility>
 
-#include "framework/ActionGate.h"
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
+#include "framework/ExecutablePath.h"
 #include "framework/FolderItem.h"
+#include "framework/RuntimeDisplay.h"
 #include "framework/RuntimeInternal.h"
+#include "framework/RuntimeSignals.h"
 #include "framework/Window.h"
 
 namespace {
@@ -33,10 +31,12 @@ struct RuntimeState {
     std::string executableOverride;
 };
 
+// Never destroyed: the process may end from inside the event loop (Xlib's exit when the display goes),
+// and a window destroyed after the lists would unregister itself from freed memory.
 RuntimeState& state()
 {
-    static RuntimeState s;
-    return s;
+    static auto* s = new RuntimeState;
+    return *s;
 }
 
 // The windows the release at exit dropped from the lists. They stay until the process ends (their
@@ -47,64 +47,6 @@ std::vector<Ref<Window>>& releasedWindows()
     return *windows;
 }
 
-int g_signalPipe[2] = {-1, -1};
-QSocketNotifier* g_signalNotifier = nullptr;
-struct sigaction g_previousInt = {};
-struct sigaction g_previousTerm = {};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    // Only async-signal-safe work here: the event loop turns the byte into a close request.
-    [[maybe_unused]] auto written = ::write(g_signalPipe[1], &byte, 1);
-}
-
-// A signal asks the windows to close as the window manager would, oldest first, hidden ones too; the
-// first that refuses (a main window that saves and fades out first) keeps the program running.
-void closeWindows()
-{
-    for (Window* window : OpenWindows())
-        if (!window->Close())
-            return;
-    Quit();
-}
-
-void installSignalHandlers()
-{
-    if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
-        return;
-    g_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
-    QObject::connect(g_signalNotifier, &QSocketNotifier::activated, qApp, [] {
-        char byte;
-        // Taken when no other action runs, so a modal box open in one does not get it half way.
-        if (::read(g_signalPipe[0], &byte, 1) == 1)
-            RunAfterActions(g_signalPipe, [] {
-                ActionScope action;
-                RaiseEvent("Signal", closeWindows);
-            });
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &g_previousInt);
-    sigaction(SIGTERM, &action, &g_previousTerm);
-}
-
-void restoreSignalHandlers()
-{
-    if (g_signalPipe[0] < 0)
-        return;
-    sigaction(SIGINT, &g_previousInt, nullptr);
-    sigaction(SIGTERM, &g_previousTerm, nullptr);
-    WithdrawWaiting(g_signalPipe);
-    delete g_signalNotifier;
-    g_signalNotifier = nullptr;
-    for (int& end : g_signalPipe) {
-        ::close(end);
-        end = -1;
-    }
-}
 }
 
 void RuntimeInit()
@@ -114,9 +56,9 @@ void RuntimeInit()
     static int argc = 1;
     static char name[] = "horavel";
     static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv); // lives until the process ends, like the windows
-    app->setApplicationName(QStringLiteral("Horavel"));
-    app->setQuitOnLastWindowClosed(false);
+    CreateApplicationOrExit(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Horavel"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 int RuntimeExit() { return state().exitStatus; }
@@ -126,8 +68,7 @@ void RunFrameworkInitialization(const std::function<void()>& startup)
     if (state().startupRan)
         return;
     state().startupRan = true;
-    // From here a signal waits on the event loop instead of ending the process unsaved.
-    installSignalHandlers();
+    InstallSignalHandlers();
     try {
         startup();
     } catch (...) {
@@ -138,7 +79,7 @@ void RunFrameworkInitialization(const std::function<void()>& startup)
 
 void RuntimeRun()
 {
-    installSignalHandlers();
+    InstallSignalHandlers();
     if (state().app)
         RaiseEvent("App.Open", [] { state().app->Event_Open(); });
     if (state().finished)
@@ -247,10 +188,10 @@ Ref<FolderItem> ExecutableFile()
     const std::string& path = state().executableOverride;
     if (!path.empty())
         return New<FolderItem>(path);
-    const QString own = QCoreApplication::applicationFilePath();
-    if (own.isEmpty())
+    std::string own = ExecutablePath();
+    if (own.empty())
         return nullptr;
-    return New<FolderItem>(own.toStdString());
+    return New<FolderItem>(std::move(own));
 }
 
 void SetExecutableFileForTesting(const std::string& path) { state().executableOverride = path; }
@@ -272,7 +213,7 @@ void ResetRuntimeForTesting()
     s.implicitInstances.clear(); // destroys the test's windows
     s.beingBuilt.clear();
     releasedWindows().clear();
-    restoreSignalHandlers();
+    RestoreSignalHandlers();
     s.app.Reset();
     s.classes.clear();
     s.active = nullptr;

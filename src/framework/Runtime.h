@@ -9,14 +9,17 @@ class Application;
 class FolderItem;
 class Window;
 
-/// Starts the runtime (the Qt application); safe to call more than once.
+/// Starts the runtime (the Qt application); safe to call more than once. Where no display can be opened
+/// it says so in one line on standard error and ends the process with status 1.
 void RuntimeInit();
 /// Ends the runtime; returns the process exit status.
 int RuntimeExit();
 /// Keeps the start-up routine and runs it once, before any application event. A failure in it makes
 /// the exit status non-zero and goes on to the caller.
 void RunFrameworkInitialization(const std::function<void()>& startup);
-/// Raises the application's Open event, then runs the event loop until Quit.
+/// Raises the application's Open event, then runs the event loop until Quit. From the start-up routine
+/// on, SIGINT, SIGTERM and SIGHUP ask the windows to close as Quit does; a signal the event loop has not
+/// taken within a grace time (the main thread blocks) ends the process unsaved, as the signal would.
 void RuntimeRun();
 /// Asks every open window to close, each through its CancelClose event; when all have closed the
 /// loop ends and the process exits with `status`. A refused close leaves the program running.
@@ -62,3 +65,5 @@ Ref<FolderItem> GetApplicationBundleResources();
 /// Forgets the application object, windows (released ones too), registry and pending events, and puts
 /// back the signal handlers the runtime found (between tests).
 void ResetRuntimeForTesting();
+/// The grace time for a signal, in seconds (5 until the next ResetRuntimeForTesting).
+void SetSignalGraceForTesting(unsigned seconds);

@@ -9,10 +9,15 @@ Timer::Timer(Window& owner, std::string name) : Control(owner, std::move(name)),
 {
     m_timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
-        if (!ActionRunning())
+        if (m_mode == 2) {
+            // Runs under a modal box (the clock never pauses), but skips its turn inside another action.
+            if (!ActionBusy())
+                Fire();
+        } else if (!ActionRunning()) {
             Fire();
-        else if (m_mode == 1)
-            RunAfterActions(this, [this] { Fire(); }); // a repeating timer skips the turn instead
+        } else {
+            RunAfterActions(this, [this] { Fire(); });
+        }
     });
 }
 

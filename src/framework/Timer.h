@@ -7,8 +7,8 @@
 class QTimer;
 
 /// Mode 0 off, 1 fire once, 2 repeat; Period in milliseconds. Actions run on the event loop, never
-/// overlapping: a one-shot that comes due while another action runs fires once that action has ended; a
-/// repeating timer skips the turn.
+/// overlapping: a one-shot that comes due while another action runs or a modal box is open fires once
+/// that has ended; a repeating timer runs under a modal box, and skips its turn inside another action.
 class Timer : public Control {
 public:
     Timer(Window& owner, std::string name);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "clock/Window1.h"
 #include "framework/Runtime.h"
 #include "support/ProgramFixture.h"
+#include "support/ByteNamedFolder.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -177,6 +179,22 @@ TEST_F(PreferencesTest, EverySaveRewritesTheWholeFileFromTheWindow)
     App()->SavePrefs();
     EXPECT_EQ(readPrefs(), (Bytes{0x42, 0xc8, 0x00, 0x00, 0x01, 0x00, 0x01, 0x01}));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"HoravelPrefs"}) << "no temporary file is left";
+}
+
+TEST_F(PreferencesTest, AHangUpSavesTheSessionAsAClose)
+{
+    Ref<class Window1> window;
+    RunFrameworkInitialization([&] { window = start(); });
+    window->percent = 100;
+    window->roman = true;
+    std::raise(SIGHUP); // the terminal that started the program is closed
+    for (int turn = 0; turn < 10 && window->QuitFadeTimer->Mode() == 0; ++turn)
+        DoEvents();
+    EXPECT_EQ(readPrefs(), (Bytes{0x42, 0xc8, 0x00, 0x00, 0x01, 0x00, 0x01, 0x01}));
+    for (int tick = 0; tick < 14; ++tick)
+        window->QuitFadeTimer->Fire();
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(RuntimeExit(), 0);
 }
 
 TEST_F(PreferencesTest, PopulateArrayRefillsTheQuizRowsWhateverTheyHeld)
@@ -405,6 +423,30 @@ TEST_F(PreferencesTest, AnUnwritableFolderStillLetsTheProgramQuit)
     EXPECT_TRUE(window->IsClosed());
     EXPECT_FALSE(messages.empty());
     EXPECT_EQ(messages.front(), "Unable to write prefs file!");
+}
+
+TEST_F(PreferencesTest, AFolderNamedWithBytesThatAreNotUtf8IsReadAndSavedInPlace)
+{
+    ByteNamedFolder home;
+    const std::string folder = home.path() + "/pr\xE9" "f\xE9rences";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    writeBytes(folder + "/HoravelPrefs", kAt50);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+
+    auto window = start();
+    EXPECT_EQ(window->percent, 50);
+    EXPECT_TRUE(window->roman);
+    window->roman = false;
+    App()->SavePrefs();
+
+    EXPECT_TRUE(messages.empty());
+    std::ifstream in(folder + "/HoravelPrefs", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), (Bytes{0x42, 0x48, 0, 0, 0, 1, 0, 0}));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+        names.push_back(entry.path().string().substr(home.path().size()));
+    EXPECT_EQ(names, (std::vector<std::string>{"/pr\xE9" "f\xE9rences", "/pr\xE9" "f\xE9rences/HoravelPrefs"}))
+        << "nothing is written under another name";
 }
 
 } // namespace

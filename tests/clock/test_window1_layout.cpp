@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPushButton>
+
 #include "clock/Window1.h"
 #include "framework/MenuBar.h"
 #include "framework/Picture.h"
@@ -110,6 +113,24 @@ TEST_F(Window1LayoutTest, StartStatesTextsAndDesignTimeObjects)
         EXPECT_EQ(t.timer->Mode(), t.mode);
         EXPECT_EQ(t.timer->Period(), t.period);
     }
+}
+
+TEST_F(Window1LayoutTest, ButtonsNameTheKeysTheMenusShow)
+{
+    auto window = Window1();
+    struct Button {
+        Ref<PushButton> button;
+        const char* shown;
+    } buttons[] = {{window->NewTimeButtonSmall, "New Time (Ctrl-N)"},
+                   {window->SpeakTheTimeButton, "Speak The Time"},
+                   {window->NewTimeButtonLarge, "New Time"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.shown);
+        EXPECT_EQ(static_cast<QPushButton*>(b.button->Widget())->text().toStdString(), b.shown);
+    }
+    // The key the small button names is the one its menu command shows.
+    const QString menuText = window->MenuBar()->Lookup("TimeNewTime")->Action()->text();
+    EXPECT_TRUE(menuText.endsWith(QStringLiteral("\tCtrl+N"))) << menuText.toStdString();
 }
 
 TEST_F(Window1LayoutTest, InitialProperties)

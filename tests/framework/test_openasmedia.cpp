@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/ToneMovie.h"
+#include "framework/FileUrl.h"
 #include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/Picture.h"
+#include "support/ByteNamedFolder.h"
 
 namespace {
 
@@ -51,7 +56,44 @@ std::string MovieHeader(int version, std::uint32_t timescale, std::uint64_t dura
                             + BigEndian(timescale, 4) + BigEndian(duration, timeBytes) + std::string(80, '\0'));
 }
 
+/// The bytes this process has read from files so far (its "rchar" count).
+std::uint64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string line;
+    while (std::getline(io, line))
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoull(line.substr(6));
+    return 0;
+}
+
+/// Makes the file `size` bytes long without writing them: the end is a hole that reads as zeros.
+void Extend(const std::string& path, off_t size)
+{
+    std::ofstream(path, std::ios::binary | std::ios::app).flush();
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+}
+
+QImage BusyImage()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256)); // busy, so the scan is long
+    return image;
+}
+
 const std::string kTrack = Atom("trak", Atom("tkhd", std::string(84, '\0')));
+std::string FreeAtoms(int count)
+{
+    const std::string free = Atom("free", "");
+    std::string atoms;
+    atoms.reserve(free.size() * count);
+    for (int i = 0; i < count; ++i)
+        atoms += free;
+    return atoms;
+}
+
 const std::string kFileType = Atom("ftyp", std::string("qt  \0\0\0\0qt  ", 12));
 
 } // namespace
@@ -62,10 +104,7 @@ TEST(OpenAsMedia, OnlyWholeReadableFilesGiveAPictureOrAMovie)
     const std::string folder = dir.path().toStdString() + "/";
     if (!WriteToneMovie(folder + "tone.mov", 0.5))
         GTEST_SKIP() << "ffmpeg is not installed";
-    QImage image(300, 200, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256)); // busy, so the scan is long
+    const QImage image = BusyImage();
     ASSERT_TRUE(image.save(QString::fromStdString(folder + "clock.jpg"), "JPEG"));
     ASSERT_TRUE(image.save(QString::fromStdString(folder + "clock.png"), "PNG"));
     const std::string jpeg = ReadAll(folder + "clock.jpg");
@@ -146,6 +185,10 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
         {"media data one byte past the end", kFileType + moov + BigEndian(8 + 65, 4) + "mdat" + std::string(64, '\x01'), std::nullopt},
         {"atom smaller than its header", kFileType + moov + BigEndian(4, 4) + "free", std::nullopt},
         {"stray bytes after the last atom", kFileType + moov + "abc", std::nullopt},
+        {"a thousand free atoms before the movie", kFileType + FreeAtoms(1000) + moov + mdat, 1.5},
+        {"more free atoms than a movie has", kFileType + FreeAtoms(1024) + moov + mdat, std::nullopt},
+        {"a thousand free atoms in the movie atom", kFileType + Atom("moov", MovieHeader(0, 600, 900) + FreeAtoms(1000) + kTrack) + mdat, 1.5},
+        {"more free atoms in the movie atom than it holds", kFileType + Atom("moov", MovieHeader(0, 600, 900) + FreeAtoms(1023) + kTrack) + mdat, std::nullopt},
         {"track past the movie atom's end", kFileType + BigEndian(8 + 108, 4) + "moov" + MovieHeader(0, 600, 900) + kTrack, std::nullopt},
     };
     QTemporaryDir dir;
@@ -159,4 +202,103 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
             EXPECT_DOUBLE_EQ(movie->Duration(), *c.duration);
         }
     }
+}
+
+TEST(OpenAsMedia, AMovieFullOfSmallAtomsIsRefusedAfterReadingFew)
+{
+    // Eight megabytes of empty atoms: every one of them would cost a seek and a read.
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/learnTime.mov";
+    WriteAll(path, FreeAtoms(1 << 20) + Atom("moov", MovieHeader(0, 600, 900) + kTrack));
+    const std::uint64_t before = BytesRead();
+    EXPECT_FALSE(FolderItem(path).OpenAsMovie());
+    EXPECT_LT(BytesRead() - before, 1024u * 1024u) << "only the first atoms were read";
+}
+
+TEST(OpenAsMedia, APictureCostsAHeaderReadUnlessItCanBeOne)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/";
+    ASSERT_TRUE(BusyImage().save(QString::fromStdString(folder + "clock.jpg"), "JPEG"));
+    const std::string jpeg = ReadAll(folder + "clock.jpg");
+    constexpr off_t kGiB = off_t(1) << 30, kLargest = 16 << 20;
+    struct Case {
+        const char* name;
+        std::string start; ///< the bytes the file begins with; the rest up to `size` are zeros
+        off_t size;
+        bool picture;
+        std::uint64_t mostRead;
+    } cases[] = {
+        {"a gigabyte of zeros", "", kGiB, false, 64 * 1024},
+        {"zeros just under the largest picture", "", kLargest - 1, false, 64 * 1024},
+        {"a whole JPEG with a gigabyte appended", jpeg, off_t(jpeg.size()) + kGiB, false, 64 * 1024},
+        {"a whole JPEG padded to the largest picture", jpeg, kLargest, true, kLargest + 64 * 1024},
+        {"a whole JPEG padded a byte past it", jpeg, kLargest + 1, false, 64 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder + "alarmclock.jpg";
+        WriteAll(path, c.start);
+        Extend(path, c.size);
+        for (int attempt = 0; attempt < 2; ++attempt) { // the accessor tries again on every tick
+            const std::uint64_t before = BytesRead();
+            Ref<Picture> picture = FolderItem(path).OpenAsPicture();
+            EXPECT_LE(BytesRead() - before, c.mostRead);
+            ASSERT_EQ(static_cast<bool>(picture), c.picture);
+        }
+        struct stat info {};
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_LT(info.st_blocks * 512, 1024 * 1024) << "the test wrote no zeros to disk";
+    }
+}
+
+TEST(OpenAsMedia, AFolderNamedWithBytesThatAreNotUtf8HoldsPicturesAndMovies)
+{
+    ByteNamedFolder dir;
+    const std::string folder = dir.path() + "/R\xE9sources";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    std::string jpeg;
+    {
+        QTemporaryDir plain;
+        ASSERT_TRUE(BusyImage().save(plain.path() + QStringLiteral("/clock.jpg"), "JPEG"));
+        jpeg = ReadAll(plain.path().toStdString() + "/clock.jpg");
+    }
+    WriteAll(folder + "/clock.jpg", jpeg);
+    WriteAll(folder + "/learnTime.mov", kFileType + Atom("moov", MovieHeader(0, 600, 900) + kTrack));
+
+    Ref<Picture> picture = FolderItem(folder + "/clock.jpg").OpenAsPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 300);
+    Ref<Movie> movie = FolderItem(folder + "/learnTime.mov").OpenAsMovie();
+    ASSERT_TRUE(movie);
+    EXPECT_DOUBLE_EQ(movie->Duration(), 1.5);
+}
+
+TEST(OpenAsMedia, TheFileUrlAMovieIsPlayedFromLeadsToItsFile)
+{
+    ByteNamedFolder dir;
+    struct Case {
+        const char* name;
+        std::string folder, file;
+    } cases[] = {
+        {"Latin-1 e acute in a folder", "/R\xE9sources", "learnTime.mov"},
+        {"a lone continuation byte in a folder", "/a\x80z", "b.mov"},
+        {"Latin-1 in the file's own name", "/plain", "l\xE9" "arn.mov"},
+        {"valid UTF-8", "/R\xC3\xA9sources", "b.mov"},
+        {"characters a URL reserves", "/a b%25#?;", "c d.mov"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path() + c.folder + "/" + c.file;
+        mkdir((dir.path() + c.folder).c_str(), 0700);
+        WriteAll(path, c.name);
+        const QUrl url = FileUrl(path);
+        ASSERT_TRUE(url.isLocalFile()) << url.toEncoded().constData();
+        // The back end makes a QString path of the URL, and opens the file by its UTF-8 bytes.
+        const QUrl reparsed = QUrl::fromEncoded(QUrl::fromLocalFile(url.toLocalFile()).toEncoded());
+        EXPECT_EQ(ReadAll(QFile::encodeName(reparsed.toLocalFile()).toStdString()), c.name)
+            << url.toEncoded().constData();
+    }
+    EXPECT_EQ(FileUrl(dir.path() + "/R\xC3\xA9sources/b.mov").toLocalFile().toStdString(),
+              dir.path() + "/R\xC3\xA9sources/b.mov") << "a UTF-8 path is its own URL";
 }

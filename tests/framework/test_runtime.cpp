@@ -158,8 +158,19 @@ TEST_F(RuntimeTest, ResourcesFolderIsFoundBesideTheExecutablesFolder)
     EXPECT_THROW(GetApplicationBundleResources(), NilObjectException) << "the root has no parent";
 }
 
-TEST_F(RuntimeTest, TerminationSignalBecomesACloseRequest)
+namespace {
+struct TerminationSignal {
+    const char* name;
+    int signal;
+};
+
+class TerminationSignalTest : public RuntimeTest, public testing::WithParamInterface<TerminationSignal> {};
+}
+
+TEST_P(TerminationSignalTest, BecomesACloseRequest)
 {
+    static int raised;
+    raised = GetParam().signal;
     struct MainWindow : Window {
         MainWindow() : Window("MainWindow") {}
         int requests = 0;
@@ -167,16 +178,21 @@ TEST_F(RuntimeTest, TerminationSignalBecomesACloseRequest)
         void Event_Close() override { Quit(); }
     };
     struct SignallingApp : Application {
-        void Event_Open() override { std::raise(SIGINT); }
+        void Event_Open() override { std::raise(raised); }
     };
     Ref<MainWindow> window;
     RunFrameworkInitialization([&] {
         window = ImplicitInstance<MainWindow>("MainWindow");
         RegisterAppObject(New<SignallingApp>());
-        std::raise(SIGTERM); // before the event loop runs: it waits for the loop
+        std::raise(raised); // before the event loop runs: it waits for the loop
     });
     RuntimeRun(); // returns once the second signal's close request is allowed
     EXPECT_EQ(window->requests, 2);
     EXPECT_TRUE(window->IsClosed());
     EXPECT_EQ(RuntimeExit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest,
+                         testing::Values(TerminationSignal{"Interrupt", SIGINT}, TerminationSignal{"Terminate", SIGTERM},
+                                         TerminationSignal{"HangUp", SIGHUP}),
+                         [](const testing::TestParamInfo<TerminationSignal>& info) { return info.param.name; });

@@ -45,14 +45,19 @@ std::string FileName(const Ref<Movie>& movie)
     return movie ? movie->Path().substr(movie->Path().rfind('/') + 1) : std::string("nothing");
 }
 
-TEST_F(AccessorTest, EverySpokenTimeOpensTheFileOfItsNumber)
+// Each movie accessor by its own name, not by its place in the table.
+std::map<std::string, Ref<Movie> (*)()> MovieAccessorsByName()
 {
-    // Each accessor by its own name, not by its place in the table.
-    std::map<std::string, Ref<Movie> (*)()> byName = {
+    return {
 #define HORAVEL_MOVIE(name, file) {#name, &name},
 #include "media/MovieTable.def"
 #undef HORAVEL_MOVIE
     };
+}
+
+TEST_F(AccessorTest, EverySpokenTimeOpensTheFileOfItsNumber)
+{
+    const auto byName = MovieAccessorsByName();
     for (int k = 0; k < 288; ++k) {
         SCOPED_TRACE(k);
         const auto accessor = byName.find("soundfile" + std::to_string(k));
@@ -62,6 +67,37 @@ TEST_F(AccessorTest, EverySpokenTimeOpensTheFileOfItsNumber)
     }
     EXPECT_THROW(SpokenTime(288), std::out_of_range);
     EXPECT_THROW(SpokenTime(-1), std::out_of_range);
+}
+
+TEST_F(AccessorTest, EveryNamedMovieOpensTheFileOfItsName)
+{
+    // The player a movie goes to is chosen by its accessor's name; the file decides what is heard.
+    const struct {
+        const char* accessor;
+        const char* file;
+    } cases[] = {
+        {"learnTime", "learnTime.mov"},
+        {"DoYouKnowWhatTime", "DoYouKnowWhatTime.mov"},
+        {"HaveAGoAtTellingTheTime", "HaveAGoAtTellingTheTime.mov"},
+        {"TellingTheTimeIsFun", "TellingTheTimeIsFun.mov"},
+        {"TryToTellTheTime", "TryToTellTheTime.mov"},
+        {"WhatTimeDoesTheClockShow", "WhatTimeDoesTheClockShow.mov"},
+        {"WhatTimeIsIt", "WhatTimeIsIt.mov"},
+        {"PressTheNewWordButton", "PressTheNewWordButton.mov"},
+        {"pressthespeakthetimebutton", "pressthespeakthetimebutton.mov"},
+    };
+    auto unchecked = MovieAccessorsByName();
+    for (int k = 0; k < 288; ++k)
+        unchecked.erase("soundfile" + std::to_string(k));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accessor);
+        const auto accessor = unchecked.find(c.accessor);
+        ASSERT_NE(accessor, unchecked.end());
+        EXPECT_EQ(FileName(accessor->second()), c.file);
+        unchecked.erase(accessor);
+    }
+    for (const auto& [name, accessor] : unchecked)
+        ADD_FAILURE() << "a named movie without its row here: " << name;
 }
 
 TEST_F(AccessorTest, TheSizeIconsOpenTheFilesOfTheirSizes)
