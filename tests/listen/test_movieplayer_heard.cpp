@@ -14,6 +14,9 @@ namespace {
 constexpr double kSilence = 0.06; // before and after the tone, so plays back to back stay apart
 constexpr double kTone = 0.3;
 constexpr double kTolerance = 0.06;
+// A play cut short: heard, but not whole. How much of it reached the sink before the cut depends on the
+// sound server's latency, so only that bound is checked.
+constexpr double kCut = -1;
 constexpr int kPlays = 20;
 
 // A short prompt played through the real sound output of the test sound server, and recorded.
@@ -67,8 +70,12 @@ protected:
     static void ExpectLengths(const std::vector<SoundRecorder::Burst>& bursts, const std::vector<double>& lengths)
     {
         ASSERT_EQ(bursts.size(), lengths.size()) << Describe(bursts);
-        for (std::size_t i = 0; i < bursts.size(); ++i)
-            EXPECT_NEAR(bursts[i].length, lengths[i], kTolerance) << "burst " << i << ", " << Describe(bursts);
+        for (std::size_t i = 0; i < bursts.size(); ++i) {
+            if (lengths[i] == kCut)
+                EXPECT_LT(bursts[i].length, kTone - kTolerance) << "burst " << i << ", " << Describe(bursts);
+            else
+                EXPECT_NEAR(bursts[i].length, lengths[i], kTolerance) << "burst " << i << ", " << Describe(bursts);
+        }
     }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
@@ -120,7 +127,7 @@ TEST_F(MoviePlayerHeardTest, StopCutsAPlayShortAndARewoundPlayIsHeardFromTheStar
         EXPECT_EQ(m_stops, stops) << "Stop raises no event";
         m_player.SetPosition(0);
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        lengths.insert(lengths.end(), {kTone / 2, kTone});
+        lengths.insert(lengths.end(), {kCut, kTone});
     }
     ExpectLengths(Heard(from), lengths);
 }
@@ -150,7 +157,7 @@ TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIs
         if (c.setTo >= 0)
             m_player.SetPosition(c.setTo);
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        ExpectLengths(Heard(from), {c.stopAt < 0 ? kTone : kTone / 2, c.heard});
+        ExpectLengths(Heard(from), {c.stopAt < 0 ? kTone : kCut, c.heard});
     }
 }
 
@@ -163,5 +170,5 @@ TEST_F(MoviePlayerHeardTest, APositionSetWhilePlayingIsWhereThePlayGoesOn)
     m_player.SetPosition(kSilence + kTone / 3);
     EXPECT_TRUE(m_player.IsPlaying());
     ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops == 1; }, kTone + 3)) << "no end event";
-    ExpectLengths(Heard(from), {kTone / 2, kTone * 2 / 3});
+    ExpectLengths(Heard(from), {kCut, kTone * 2 / 3});
 }
