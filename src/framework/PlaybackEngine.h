@@ -2,8 +2,8 @@
 // Framework-internal: what plays a MoviePlayer's sound. Each Play makes a fresh Qt media player that
 // starts at the position, and Stop or the end drops it: the GStreamer back end often stays silent when a
 // player that has paused or reached its end is repositioned and played again, or that is repositioned
-// while it plays. Where the sound output
-// cannot play, or tests keep playback silent, the movie plays without sound on the silent clock instead.
+// while it plays. Where the sound output cannot play, or tests keep playback silent, the movie plays
+// without sound on the silent clock instead.
 #include <QObject>
 #include <QTimer>
 #include <memory>
