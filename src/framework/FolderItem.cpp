@@ -136,10 +136,10 @@ Ref<Picture> FolderItem::OpenAsPicture() const
 
 Ref<Movie> FolderItem::OpenAsMovie() const
 {
-    const std::optional<double> duration = ReadMovieDuration(m_path);
-    if (!duration)
+    std::optional<MovieHeader> header = ReadMovieHeader(m_path);
+    if (!header)
         return nullptr;
-    return New<Movie>(m_path, *duration);
+    return New<Movie>(m_path, header->duration, std::move(header->sound));
 }
 
 namespace SpecialFolder {

@@ -1,3 +1,6 @@
 #include "framework/Movie.h"
 
-Movie::Movie(std::string path, double duration) : m_path(std::move(path)), m_duration(duration) {}
+Movie::Movie(std::string path, double headerDuration, std::optional<SoundTrack> sound)
+    : m_path(std::move(path)), m_headerDuration(headerDuration), m_sound(std::move(sound))
+{
+}

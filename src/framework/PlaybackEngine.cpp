@@ -1,23 +1,23 @@
 #include "framework/PlaybackEngine.h"
 
-#include <QAudioOutput>
 #include <QElapsedTimer>
-#include <QMediaPlayer>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "framework/Convert.h"
-#include "framework/FileUrl.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
 
 namespace {
-qint64 milliseconds(double seconds) { return ToInt32(std::round(seconds * 1000)); }
+// How far the time kept here may run ahead of the sound heard before it is taken as the play's time:
+// more than a stream takes to start, so a play the server keeps up with ends when it is heard; a
+// stalled server's play ends this much after its length.
+constexpr double kHeardAllowance = 0.25;
+constexpr int kShortestWaitMs = 5;
 
-/// Silent playback runs on real time, or, while tests keep playback silent, on a clock that only
+/// Playback runs on real time, or, while tests keep playback silent, on a clock that only
 /// AdvanceSilentPlayback moves.
 struct SilentClock {
     bool byHand = false;
@@ -59,20 +59,17 @@ PlaybackEngine::PlaybackEngine(MoviePlayer& player) : m_player(player)
 {
     silentClock().engines.push_back(this);
     m_endTimer.setSingleShot(true);
-    QObject::connect(&m_endTimer, &QTimer::timeout, &m_context, [this] {
-        if (m_silentPlaying) {
-            m_silentPlaying = false;
-            m_position = m_movie->Duration();
-        }
-        m_player.playbackEnded();
-    });
+    QObject::connect(&m_endTimer, &QTimer::timeout, &m_context, [this] { timerFired(); });
 }
 
 PlaybackEngine::~PlaybackEngine()
 {
+    endSound(true);
     auto& engines = silentClock().engines;
     engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
+
+double PlaybackEngine::duration() const { return m_movie ? m_movie->Duration() : 0; }
 
 void PlaybackEngine::setMovie(Ref<Movie> movie)
 {
@@ -81,129 +78,104 @@ void PlaybackEngine::setMovie(Ref<Movie> movie)
     m_position = 0;
 }
 
-void PlaybackEngine::decideMode()
-{
-    if (m_mode != Mode::Undecided)
-        return;
-    m_mode = silentClock().byHand || !SoundOutputCanPlay() ? Mode::Silent : Mode::Audio;
-}
-
-void PlaybackEngine::openMedia()
-{
-    m_audio = std::make_unique<QAudioOutput>();
-    m_media = std::make_unique<QMediaPlayer>();
-    m_media->setAudioOutput(m_audio.get());
-    const unsigned generation = ++m_generation;
-    QObject::connect(
-        m_media.get(), &QMediaPlayer::mediaStatusChanged, &m_context,
-        [this, generation](QMediaPlayer::MediaStatus status) {
-            if (generation == m_generation)
-                mediaStatusChanged(status);
-        },
-        Qt::QueuedConnection);
-    QObject::connect(
-        m_media.get(), &QMediaPlayer::errorOccurred, &m_context,
-        [this, generation] {
-            if (generation == m_generation)
-                mediaEnded();
-        },
-        Qt::QueuedConnection);
-    m_media->setSource(FileUrl(m_movie->Path()));
-    // Played at once it starts soonest; a seek must wait for the file to load.
-    m_mediaStarted = m_position == 0;
-    if (m_mediaStarted)
-        m_media->play();
-}
-
-void PlaybackEngine::closeMedia()
-{
-    ++m_generation;
-    m_media.reset();
-    m_audio.reset();
-}
-
-void PlaybackEngine::mediaStatusChanged(int status)
-{
-    if (status == QMediaPlayer::LoadedMedia && !m_mediaStarted) {
-        m_media->setPosition(milliseconds(m_position));
-        m_media->play();
-        m_mediaStarted = true;
-    } else if (status == QMediaPlayer::EndOfMedia) {
-        m_position = m_movie->Duration();
-        mediaEnded();
-    }
-}
-
-void PlaybackEngine::mediaEnded()
-{
-    closeMedia();
-    m_player.playbackEnded();
-}
-
 void PlaybackEngine::play()
 {
-    if (!m_movie) {
+    if (m_playing)
+        return;
+    if (m_movie && m_position >= duration())
+        m_position = 0;
+    // Without a movie, or with one whose sound cannot be played, the end follows at once.
+    if (!m_movie || !start()) {
         m_endTimer.start(0);
         return;
     }
-    if (isPlaying())
-        return;
-    decideMode();
-    if (position() >= m_movie->Duration())
-        setPosition(0);
-    if (m_mode == Mode::Silent)
-        playSilently();
-    else
-        openMedia();
+    awaitEnd();
 }
 
-void PlaybackEngine::playSilently()
+bool PlaybackEngine::start()
 {
-    m_silentPlaying = true;
-    m_silentStart = silentNow();
+    const auto& sound = m_movie->Sound();
+    if (!sound)
+        return false;
+    if (!silentClock().byHand) {
+        auto samples = ReadSoundSamples(m_movie->Path(), *sound);
+        if (!samples)
+            return false;
+        m_voice = PlaySound(std::move(samples), std::size_t(std::llround(m_position * kSoundRate)));
+    }
+    m_playing = true;
+    m_startedAt = silentNow();
+    return true;
+}
+
+void PlaybackEngine::endSound(bool cut)
+{
+    if (m_voice)
+        EndSound(*m_voice, cut);
+    m_voice.reset();
+}
+
+void PlaybackEngine::awaitEnd()
+{
     if (silentClock().byHand) {
         m_endTimer.stop();
         silentClockMoved();
         return;
     }
-    m_endTimer.start(ToInt32(std::ceil((m_movie->Duration() - m_position) * 1000)));
+    const double left = duration() - position();
+    m_endTimer.start(std::max(kShortestWaitMs, ToInt32(std::ceil(left * 1000))));
+}
+
+void PlaybackEngine::timerFired()
+{
+    if (m_playing) {
+        if (position() < duration()) {
+            awaitEnd(); // not all heard yet
+            return;
+        }
+        m_playing = false;
+        m_position = duration();
+        endSound(false);
+    }
+    m_player.playbackEnded();
 }
 
 void PlaybackEngine::silentClockMoved()
 {
-    if (m_silentPlaying && !m_endTimer.isActive() && position() >= m_movie->Duration())
+    if (m_playing && !m_endTimer.isActive() && position() >= duration())
         m_endTimer.start(0);
 }
 
 void PlaybackEngine::stop()
 {
     m_endTimer.stop();
-    if (m_silentPlaying || m_media)
-        m_position = position();
-    m_silentPlaying = false;
-    closeMedia();
+    if (!m_playing)
+        return;
+    m_position = position();
+    m_playing = false;
+    endSound(true);
 }
-
-bool PlaybackEngine::isPlaying() const { return m_silentPlaying || m_media; }
 
 double PlaybackEngine::position() const
 {
-    if (m_silentPlaying)
-        return std::min(m_movie->Duration(), m_position + silentNow() - m_silentStart);
-    if (m_media && m_mediaStarted)
-        return std::clamp(m_media->position() / 1000.0, 0.0, m_movie->Duration());
-    return m_position;
+    if (!m_playing)
+        return m_position;
+    double played = silentNow() - m_startedAt;
+    if (m_voice && m_voice->started)
+        played = std::max(double(m_voice->heard) / kSoundRate, played - kHeardAllowance);
+    return std::min(duration(), m_position + played);
 }
 
 void PlaybackEngine::setPosition(double seconds)
 {
-    const double duration = m_movie ? m_movie->Duration() : 0;
-    m_position = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, duration);
-    if (m_silentPlaying) {
-        playSilently();
-    } else if (m_media) {
-        // A seek while playing silences this back end too.
-        closeMedia();
-        openMedia();
-    }
+    const bool playing = m_playing;
+    stop();
+    m_position = std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0, duration());
+    if (!playing)
+        return;
+    // The play goes on from there; set at the end, it ends.
+    if (start())
+        awaitEnd();
+    else
+        m_endTimer.start(0);
 }

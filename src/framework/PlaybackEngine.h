@@ -1,9 +1,8 @@
 #pragma once
-// Framework-internal: what plays a MoviePlayer's sound. Each Play makes a fresh Qt media player that
-// starts at the position, and Stop or the end drops it: the GStreamer back end often stays silent when a
-// player that has paused or reached its end is repositioned and played again, or that is repositioned
-// while it plays. Where the sound output cannot play, or tests keep playback silent, the movie plays
-// without sound on the silent clock instead.
+// Framework-internal: what plays a MoviePlayer's sound. A play reads the movie's samples and hands them
+// to the sound output's one stream; its time is kept here, from the samples' length, so it ends on time
+// whether the sound server keeps up, stalls or is not there. Where tests keep playback silent, the time
+// is the silent clock they move by hand and nothing is read or heard.
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -12,8 +11,7 @@
 
 class Movie;
 class MoviePlayer;
-class QAudioOutput;
-class QMediaPlayer;
+struct SoundVoice;
 
 /// Whether tests keep playback silent (SetSilentPlaybackForTesting).
 bool PlaybackIsSilentForTesting();
@@ -27,38 +25,30 @@ public:
     void setMovie(Ref<Movie> movie);
     void play();
     void stop();
-    bool isPlaying() const;
+    bool isPlaying() const { return m_playing; }
     double position() const;
     void setPosition(double seconds);
-    /// The silent clock has moved on by hand: a silent movie that has reached its end ends.
+    /// The silent clock has moved on by hand: a movie that has reached its end ends.
     void silentClockMoved();
 
 private:
-    enum class Mode { Undecided, Silent, Audio };
-
-    void decideMode();
-    void openMedia();
-    void closeMedia();
-    void mediaStatusChanged(int status);
-    void mediaEnded();
-    void playSilently();
+    double duration() const;
+    /// Starts playing from m_position; false when the movie's sound cannot be read.
+    bool start();
+    void endSound(bool cut);
+    void awaitEnd();
+    void timerFired();
 
     MoviePlayer& m_player;
     Ref<Movie> m_movie;
-    Mode m_mode = Mode::Undecided;
-    /// The position while nothing plays silently, and where the media player is to start.
+    /// Where the player is while it does not play, and where the play started while it does.
     double m_position = 0;
-    bool m_silentPlaying = false;
-    /// The media player plays from m_position; until then the position is m_position.
-    bool m_mediaStarted = false;
-    /// Tells the current media player's reports from those a dropped one left queued.
-    unsigned m_generation = 0;
-    double m_silentStart = 0; ///< the silent clock when silent playing last started
-    /// Fires at the silent movie's end, and on the next turn of the loop when there is no movie.
+    bool m_playing = false;
+    double m_startedAt = 0; ///< the silent clock when the play started
+    /// The play's sound, where it is heard.
+    std::shared_ptr<SoundVoice> m_voice;
+    /// Fires at the end of the play, and on the next turn of the loop when there is nothing to play.
     QTimer m_endTimer;
-    /// Receives the media player's reports on the event loop, so a Stop handler may start the next movie.
+    /// Receives the timer on the event loop, so a Stop handler may start the next movie.
     QObject m_context;
-    /// Only while a movie plays with sound.
-    std::unique_ptr<QAudioOutput> m_audio; // declared first: it outlives the media player that uses it
-    std::unique_ptr<QMediaPlayer> m_media;
 };

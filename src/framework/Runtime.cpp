@@ -13,6 +13,7 @@
 #include "framework/RuntimeDisplay.h"
 #include "framework/RuntimeInternal.h"
 #include "framework/RuntimeSignals.h"
+#include "framework/SoundOutput.h"
 #include "framework/Window.h"
 
 namespace {
@@ -61,7 +62,13 @@ void RuntimeInit()
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-int RuntimeExit() { return state().exitStatus; }
+int RuntimeExit()
+{
+    // While the process can still wait for it: the sound thread must not be in the server connection
+    // when exit() tears the libraries down.
+    CloseSoundOutput();
+    return state().exitStatus;
+}
 
 void RunFrameworkInitialization(const std::function<void()>& startup)
 {

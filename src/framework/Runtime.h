@@ -12,7 +12,7 @@ class Window;
 /// Starts the runtime (the Qt application); safe to call more than once. Where no display can be opened
 /// it says so in one line on standard error and ends the process with status 1.
 void RuntimeInit();
-/// Ends the runtime; returns the process exit status.
+/// Ends the runtime (the sound output closes in order); returns the process exit status.
 int RuntimeExit();
 /// Keeps the start-up routine and runs it once, before any application event. A failure in it makes
 /// the exit status non-zero and goes on to the caller.

@@ -1,33 +1,49 @@
 #include "framework/SoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaPlayer>
-#include <QTimer>
-
 #include "framework/PlaybackEngine.h"
+#include "framework/PulseStream.h"
 
-bool SoundOutputCanPlay()
+namespace {
+std::unique_ptr<PulseStream>& stream()
 {
-    // Without GStreamer's plugins the back end knows no file format, and its audio output waits for a
-    // pipeline that never runs.
-    static const bool canPlay = !QMediaDevices::audioOutputs().isEmpty()
-        && !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
-    return canPlay;
+    static std::unique_ptr<PulseStream> instance;
+    return instance;
+}
+
+PulseStream& openStream()
+{
+    if (!stream())
+        stream() = std::make_unique<PulseStream>();
+    return *stream();
+}
+}
+
+SoundVoice::SoundVoice(std::shared_ptr<const std::vector<std::int16_t>> samples, std::size_t first)
+    : samples(std::move(samples)), first(first)
+{
 }
 
 void StartSoundOutput()
 {
-    if (PlaybackIsSilentForTesting())
-        return;
-    QTimer::singleShot(0, [] {
-        if (!SoundOutputCanPlay())
-            return;
-        // Loads the plug-ins a player and its audio output are made of.
-        QAudioOutput audio;
-        QMediaPlayer media;
-        media.setAudioOutput(&audio);
-    });
+    if (!PlaybackIsSilentForTesting())
+        openStream();
 }
+
+std::shared_ptr<SoundVoice> PlaySound(std::shared_ptr<const std::vector<std::int16_t>> samples, std::size_t first)
+{
+    auto voice = std::make_shared<SoundVoice>(std::move(samples), first);
+    openStream().add(voice);
+    return voice;
+}
+
+void EndSound(SoundVoice& voice, bool cut)
+{
+    voice.cut = cut;
+    voice.over = true;
+    if (stream())
+        stream()->wake();
+}
+
+bool SoundOutputIsLive() { return stream() && stream()->isLive(); }
+
+void CloseSoundOutput() { stream().reset(); }

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "support/ToneMovie.h"
-#include "framework/FileUrl.h"
 #include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/Picture.h"
@@ -272,33 +271,4 @@ TEST(OpenAsMedia, AFolderNamedWithBytesThatAreNotUtf8HoldsPicturesAndMovies)
     Ref<Movie> movie = FolderItem(folder + "/learnTime.mov").OpenAsMovie();
     ASSERT_TRUE(movie);
     EXPECT_DOUBLE_EQ(movie->Duration(), 1.5);
-}
-
-TEST(OpenAsMedia, TheFileUrlAMovieIsPlayedFromLeadsToItsFile)
-{
-    ByteNamedFolder dir;
-    struct Case {
-        const char* name;
-        std::string folder, file;
-    } cases[] = {
-        {"Latin-1 e acute in a folder", "/R\xE9sources", "learnTime.mov"},
-        {"a lone continuation byte in a folder", "/a\x80z", "b.mov"},
-        {"Latin-1 in the file's own name", "/plain", "l\xE9" "arn.mov"},
-        {"valid UTF-8", "/R\xC3\xA9sources", "b.mov"},
-        {"characters a URL reserves", "/a b%25#?;", "c d.mov"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = dir.path() + c.folder + "/" + c.file;
-        mkdir((dir.path() + c.folder).c_str(), 0700);
-        WriteAll(path, c.name);
-        const QUrl url = FileUrl(path);
-        ASSERT_TRUE(url.isLocalFile()) << url.toEncoded().constData();
-        // The back end makes a QString path of the URL, and opens the file by its UTF-8 bytes.
-        const QUrl reparsed = QUrl::fromEncoded(QUrl::fromLocalFile(url.toLocalFile()).toEncoded());
-        EXPECT_EQ(ReadAll(QFile::encodeName(reparsed.toLocalFile()).toStdString()), c.name)
-            << url.toEncoded().constData();
-    }
-    EXPECT_EQ(FileUrl(dir.path() + "/R\xC3\xA9sources/b.mov").toLocalFile().toStdString(),
-              dir.path() + "/R\xC3\xA9sources/b.mov") << "a UTF-8 path is its own URL";
 }

@@ -163,12 +163,12 @@ TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIs
 
 TEST_F(MoviePlayerHeardTest, APositionSetWhilePlayingIsWhereThePlayGoesOn)
 {
-    // The back end starts again from there, after a short pause.
+    // The sound goes on from there without a pause: what was heard up to the change, then the rest.
     const double from = m_recorder.Now();
     m_player.Play();
     ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_player.Position() >= kSilence + kTone / 2; }, kTone + 3));
     m_player.SetPosition(kSilence + kTone / 3);
     EXPECT_TRUE(m_player.IsPlaying());
     ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops == 1; }, kTone + 3)) << "no end event";
-    ExpectLengths(Heard(from), {kCut, kTone * 2 / 3});
+    ExpectLengths(Heard(from), {kTone / 2 + kTone * 2 / 3});
 }

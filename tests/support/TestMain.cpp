@@ -15,5 +15,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     RuntimeInit();
     SetSilentPlaybackForTesting(true);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    RuntimeExit();
+    return status;
 }
