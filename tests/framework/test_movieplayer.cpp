@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <fstream>
 #include <sstream>
 
 #include "support/ToneMovie.h"
@@ -11,6 +12,7 @@
 #include "framework/MoviePlayer.h"
 #include "framework/Runtime.h"
 #include "framework/Window.h"
+#include "support/MovieBytes.h"
 
 namespace {
 
@@ -69,6 +71,33 @@ TEST(MoviePlayer, WithoutAMovieStopFollowsOnTheNextTurnOfTheLoop)
     EXPECT_EQ(stops, 1);
     DoEvents();
     EXPECT_EQ(stops, 1);
+}
+
+TEST(MoviePlayer, AMovieWithoutSoundThatPlaysEndsOnTheNextTurnOfTheLoop)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/learnTime.mov";
+    SoundMovie bytes;
+    bytes.rate = 44100;
+    bytes.chunks = {{1, 2, 3}};
+    std::ofstream(path, std::ios::binary) << bytes.Bytes();
+    const Ref<Movie> movie = FolderItem(path).OpenAsMovie();
+    ASSERT_TRUE(movie);
+    for (bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "kept silent" : "played for real");
+        SetSilentPlaybackForTesting(silent);
+        Window window("TestWindow");
+        MoviePlayer player(window, "Player");
+        player.SetMovie(movie);
+        int stops = 0;
+        player.OnStop = [&] { ++stops; };
+        player.Play();
+        EXPECT_FALSE(player.IsPlaying());
+        DoEvents();
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(player.Position(), 0.0);
+    }
+    SetSilentPlaybackForTesting(true);
 }
 
 TEST(MoviePlayer, AFailingStopHandlerIsReportedUnderItsEventName)

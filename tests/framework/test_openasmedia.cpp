@@ -16,6 +16,7 @@
 #include "framework/Movie.h"
 #include "framework/Picture.h"
 #include "support/ByteNamedFolder.h"
+#include "support/MovieBytes.h"
 
 namespace {
 
@@ -28,31 +29,6 @@ std::string ReadAll(const std::string& path)
 void WriteAll(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string BigEndian(std::uint64_t value, int bytes)
-{
-    std::string out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-std::string Atom(const char* type, const std::string& payload)
-{
-    return BigEndian(8 + payload.size(), 4) + type + payload;
-}
-
-std::string Atom64(const char* type, const std::string& payload)
-{
-    return BigEndian(1, 4) + type + BigEndian(16 + payload.size(), 8) + payload;
-}
-
-std::string MovieHeader(int version, std::uint32_t timescale, std::uint64_t duration)
-{
-    const int timeBytes = version == 1 ? 8 : 4;
-    return Atom("mvhd", BigEndian(version, 1) + std::string(3, '\0') + std::string(2 * timeBytes, '\0')
-                            + BigEndian(timescale, 4) + BigEndian(duration, timeBytes) + std::string(80, '\0'));
 }
 
 /// The bytes this process has read from files so far (its "rchar" count).
@@ -93,7 +69,7 @@ std::string FreeAtoms(int count)
     return atoms;
 }
 
-const std::string kFileType = Atom("ftyp", std::string("qt  \0\0\0\0qt  ", 12));
+const std::string kFileType = FileTypeAtom();
 
 } // namespace
 
@@ -160,7 +136,7 @@ TEST(OpenAsMedia, OnlyWholeReadableFilesGiveAPictureOrAMovie)
 
 TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
 {
-    const std::string moov = Atom("moov", MovieHeader(0, 600, 900) + kTrack);
+    const std::string moov = Atom("moov", MovieHeaderAtom(0, 600, 900) + kTrack);
     const std::string mdat = Atom("mdat", std::string(64, '\x01'));
     struct Case {
         const char* name;
@@ -168,27 +144,27 @@ TEST(OpenAsMedia, MovieNeedsWholeAtomsAMovieHeaderAndATrack)
         std::optional<double> duration;
     } cases[] = {
         {"version 0 header", kFileType + moov + mdat, 1.5},
-        {"version 1 header", kFileType + Atom("moov", MovieHeader(1, 1000, 2500) + kTrack) + mdat, 2.5},
+        {"version 1 header", kFileType + Atom("moov", MovieHeaderAtom(1, 1000, 2500) + kTrack) + mdat, 2.5},
         {"media data first", kFileType + Atom("wide", "") + mdat + moov, 1.5},
-        {"64-bit sizes", kFileType + Atom64("mdat", std::string(64, '\x01')) + Atom64("moov", MovieHeader(0, 600, 900) + kTrack), 1.5},
+        {"64-bit sizes", kFileType + Atom64("mdat", std::string(64, '\x01')) + Atom64("moov", MovieHeaderAtom(0, 600, 900) + kTrack), 1.5},
         {"last atom runs to the end", kFileType + moov + BigEndian(0, 4) + "mdat" + std::string(64, '\x01'), 1.5},
-        {"no track", kFileType + Atom("moov", MovieHeader(0, 600, 900)) + mdat, std::nullopt},
+        {"no track", kFileType + Atom("moov", MovieHeaderAtom(0, 600, 900)) + mdat, std::nullopt},
         {"no movie header", kFileType + Atom("moov", kTrack) + mdat, std::nullopt},
         {"no movie atom", kFileType + mdat, std::nullopt},
-        {"timescale 0", kFileType + Atom("moov", MovieHeader(0, 0, 900) + kTrack) + mdat, std::nullopt},
-        {"24 hours", kFileType + Atom("moov", MovieHeader(0, 1, 86400) + kTrack) + mdat, 86400.0},
-        {"a second over 24 hours", kFileType + Atom("moov", MovieHeader(0, 1, 86401) + kTrack) + mdat, std::nullopt},
-        {"nearly 2^32 seconds", kFileType + Atom("moov", MovieHeader(0, 1, 0xFFFFFFFFu) + kTrack) + mdat, std::nullopt},
-        {"2^64 - 1 units", kFileType + Atom("moov", MovieHeader(1, 1, ~std::uint64_t{0}) + kTrack) + mdat, std::nullopt},
+        {"timescale 0", kFileType + Atom("moov", MovieHeaderAtom(0, 0, 900) + kTrack) + mdat, std::nullopt},
+        {"24 hours", kFileType + Atom("moov", MovieHeaderAtom(0, 1, 86400) + kTrack) + mdat, 86400.0},
+        {"a second over 24 hours", kFileType + Atom("moov", MovieHeaderAtom(0, 1, 86401) + kTrack) + mdat, std::nullopt},
+        {"nearly 2^32 seconds", kFileType + Atom("moov", MovieHeaderAtom(0, 1, 0xFFFFFFFFu) + kTrack) + mdat, std::nullopt},
+        {"2^64 - 1 units", kFileType + Atom("moov", MovieHeaderAtom(1, 1, ~std::uint64_t{0}) + kTrack) + mdat, std::nullopt},
         {"movie header cut short", kFileType + Atom("moov", Atom("mvhd", std::string(12, '\0')) + kTrack), std::nullopt},
         {"media data one byte past the end", kFileType + moov + BigEndian(8 + 65, 4) + "mdat" + std::string(64, '\x01'), std::nullopt},
         {"atom smaller than its header", kFileType + moov + BigEndian(4, 4) + "free", std::nullopt},
         {"stray bytes after the last atom", kFileType + moov + "abc", std::nullopt},
         {"a thousand free atoms before the movie", kFileType + FreeAtoms(1000) + moov + mdat, 1.5},
         {"more free atoms than a movie has", kFileType + FreeAtoms(1024) + moov + mdat, std::nullopt},
-        {"a thousand free atoms in the movie atom", kFileType + Atom("moov", MovieHeader(0, 600, 900) + FreeAtoms(1000) + kTrack) + mdat, 1.5},
-        {"more free atoms in the movie atom than it holds", kFileType + Atom("moov", MovieHeader(0, 600, 900) + FreeAtoms(1023) + kTrack) + mdat, std::nullopt},
-        {"track past the movie atom's end", kFileType + BigEndian(8 + 108, 4) + "moov" + MovieHeader(0, 600, 900) + kTrack, std::nullopt},
+        {"a thousand free atoms in the movie atom", kFileType + Atom("moov", MovieHeaderAtom(0, 600, 900) + FreeAtoms(1000) + kTrack) + mdat, 1.5},
+        {"more free atoms in the movie atom than it holds", kFileType + Atom("moov", MovieHeaderAtom(0, 600, 900) + FreeAtoms(1023) + kTrack) + mdat, std::nullopt},
+        {"track past the movie atom's end", kFileType + BigEndian(8 + 108, 4) + "moov" + MovieHeaderAtom(0, 600, 900) + kTrack, std::nullopt},
     };
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/movie.mov";
@@ -208,7 +184,7 @@ TEST(OpenAsMedia, AMovieFullOfSmallAtomsIsRefusedAfterReadingFew)
     // Eight megabytes of empty atoms: every one of them would cost a seek and a read.
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/learnTime.mov";
-    WriteAll(path, FreeAtoms(1 << 20) + Atom("moov", MovieHeader(0, 600, 900) + kTrack));
+    WriteAll(path, FreeAtoms(1 << 20) + Atom("moov", MovieHeaderAtom(0, 600, 900) + kTrack));
     const std::uint64_t before = BytesRead();
     EXPECT_FALSE(FolderItem(path).OpenAsMovie());
     EXPECT_LT(BytesRead() - before, 1024u * 1024u) << "only the first atoms were read";
@@ -263,7 +239,7 @@ TEST(OpenAsMedia, AFolderNamedWithBytesThatAreNotUtf8HoldsPicturesAndMovies)
         jpeg = ReadAll(plain.path().toStdString() + "/clock.jpg");
     }
     WriteAll(folder + "/clock.jpg", jpeg);
-    WriteAll(folder + "/learnTime.mov", kFileType + Atom("moov", MovieHeader(0, 600, 900) + kTrack));
+    WriteAll(folder + "/learnTime.mov", kFileType + Atom("moov", MovieHeaderAtom(0, 600, 900) + kTrack));
 
     Ref<Picture> picture = FolderItem(folder + "/clock.jpg").OpenAsPicture();
     ASSERT_TRUE(picture);

@@ -1,0 +1,158 @@
+// Plays of the program's recordings one after another, through the real playback engine, the real
+// event loop and the sound server when there is one, with the process's resident memory growth per
+// play: a play that leaks anything in the sound path shows here as steady growth.
+//
+// HORAVEL_BENCH_PLAYS sets the number of plays (2000 by default) for a quick try.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "framework/FolderItem.h"
+#include "framework/Movie.h"
+#include "framework/MoviePlayer.h"
+#include "framework/Runtime.h"
+#include "framework/SoundOutput.h"
+#include "framework/Window.h"
+
+namespace {
+
+constexpr int kDefaultPlays = 2000;
+/// Plays before the count starts, so that the libraries' one-time allocations (the server connection,
+/// its buffers, the allocator's arenas) are not taken for growth.
+constexpr int kWarmUpPlays = 20;
+/// The recordings cycled through: the shortest ones, so that thousands of plays take minutes.
+constexpr std::size_t kRecordings = 4;
+
+int PlayCount()
+{
+    const char* value = std::getenv("HORAVEL_BENCH_PLAYS");
+    const int plays = value ? std::atoi(value) : 0;
+    return plays > 0 ? plays : kDefaultPlays;
+}
+
+/// Every movie the program opens: the 288 spoken times (number 1 is spelt "001") and the prompts.
+std::vector<std::string> MovieNames()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 288; ++i)
+        names.push_back("soundfile" + std::string(i == 1 ? "001" : std::to_string(i)) + ".mov");
+    for (const char* prompt : {"learnTime", "DoYouKnowWhatTime", "HaveAGoAtTellingTheTime", "TellingTheTimeIsFun",
+                               "TryToTellTheTime", "WhatTimeDoesTheClockShow", "WhatTimeIsIt",
+                               "PressTheNewWordButton", "pressthespeakthetimebutton"})
+        names.push_back(std::string(prompt) + ".mov");
+    return names;
+}
+
+/// The shortest recordings of the Resources folder; fewer when some do not open.
+std::vector<Ref<Movie>> ShortestRecordings()
+{
+    const FolderItem resources(HORAVEL_RESOURCES_DIR);
+    std::vector<Ref<Movie>> movies;
+    for (const std::string& name : MovieNames())
+        if (auto file = resources.Child(name))
+            if (auto movie = file->OpenAsMovie(); movie && movie->Sound())
+                movies.push_back(movie);
+    std::sort(movies.begin(), movies.end(),
+              [](const Ref<Movie>& a, const Ref<Movie>& b) { return a->Duration() < b->Duration(); });
+    movies.resize(std::min(movies.size(), kRecordings));
+    return movies;
+}
+
+/// Resident memory of the process, in bytes (the second field of /proc/self/statm is in pages).
+double ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+/// Plays `movie` from its start and turns the event loop until its Stop event has come, as the program
+/// waits for it; false when it has not come within the movie's length and five seconds.
+bool PlayToEnd(MoviePlayer& player, const Ref<Movie>& movie, bool& ended)
+{
+    ended = false;
+    player.SetMovie(movie);
+    player.Play();
+    const qint64 limitMs = qint64((movie->Duration() + 5) * 1000);
+    QElapsedTimer waited;
+    waited.start();
+    while (!ended && waited.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return ended;
+}
+
+void PlayRecordingsInARow(benchmark::State& state)
+{
+    const std::vector<Ref<Movie>> movies = ShortestRecordings();
+    if (movies.size() < kRecordings) {
+        state.SkipWithError("the Resources folder lacks recordings that play");
+        return;
+    }
+    Window window("BenchWindow");
+    MoviePlayer player(window, "Player");
+    bool ended = false;
+    player.OnStop = [&ended] { ended = true; };
+    StartSoundOutput();
+
+    std::size_t next = 0;
+    for (int i = 0; i < kWarmUpPlays; ++i)
+        if (!PlayToEnd(player, movies[next++ % movies.size()], ended)) {
+            state.SkipWithError("a warm-up play's end never came");
+            return;
+        }
+
+    const double startBytes = ResidentBytes();
+    std::int64_t plays = 0;
+    for (auto _ : state) {
+        if (!PlayToEnd(player, movies[next++ % movies.size()], ended)) {
+            state.SkipWithError("a play's end did not come within its length and 5 s");
+            break;
+        }
+        ++plays;
+    }
+    const double endBytes = ResidentBytes();
+
+    const bool live = SoundOutputIsLive();
+    if (!live)
+        std::fprintf(stderr, "No sound server: the plays were silent; only the memory figures mean anything.\n");
+    state.counters["rss_growth_kb_per_play"] = plays ? (endBytes - startBytes) / double(plays) / 1024 : 0;
+    state.counters["rss_start_mb"] = startBytes / (1024 * 1024);
+    state.counters["rss_end_mb"] = endBytes / (1024 * 1024);
+    state.counters["plays"] = double(plays);
+    state.counters["sound_live"] = live ? 1 : 0;
+    std::string label;
+    for (const Ref<Movie>& movie : movies)
+        label += (label.empty() ? "" : " ") + FolderItem(movie->Path()).Name();
+    state.SetLabel(label);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    RuntimeInit();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        RuntimeExit();
+        return 1;
+    }
+    benchmark::RegisterBenchmark("PlayRecordingsInARow", PlayRecordingsInARow)
+        ->Iterations(PlayCount())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    RuntimeExit();
+    return 0;
+}
