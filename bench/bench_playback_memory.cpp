@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -77,17 +77,20 @@ double ResidentBytes()
 }
 
 /// Plays `movie` from its start and turns the event loop until its Stop event has come, as the program
-/// waits for it; false when it has not come within the movie's length and five seconds.
+/// waits for it; false when it has not come within the movie's length and five seconds. The loop sleeps
+/// between events rather than spinning, so the sound thread has the processor it would have in use.
 bool PlayToEnd(MoviePlayer& player, const Ref<Movie>& movie, bool& ended)
 {
     ended = false;
+    bool late = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &deadline, [&late] { late = true; });
     player.SetMovie(movie);
     player.Play();
-    const qint64 limitMs = qint64((movie->Duration() + 5) * 1000);
-    QElapsedTimer waited;
-    waited.start();
-    while (!ended && waited.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    deadline.start(int((movie->Duration() + 5) * 1000));
+    while (!ended && !late)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return ended;
 }
 

@@ -16,6 +16,16 @@ constexpr int kHeardUpdateUs = 10000;
 // The whole latency asked of the server: short, so a play is heard soon after its click, yet long
 // enough that a busy machine does not starve the sink.
 constexpr std::uint32_t kLatencyBytes = kSoundRate / 1000 * 40 * sizeof(std::int16_t);
+// Where the machine is too busy to keep that filled, each dropout doubles it, up to this.
+constexpr std::uint32_t kMostLatencyBytes = kLatencyBytes * 8;
+
+pa_buffer_attr bufferOf(std::uint32_t latencyBytes)
+{
+    pa_buffer_attr buffer{};
+    buffer.maxlength = buffer.prebuf = buffer.minreq = buffer.fragsize = std::numeric_limits<std::uint32_t>::max();
+    buffer.tlength = latencyBytes;
+    return buffer;
+}
 
 std::size_t remaining(const SoundVoice& voice, std::size_t written)
 {
@@ -23,7 +33,7 @@ std::size_t remaining(const SoundVoice& voice, std::size_t written)
 }
 }
 
-PulseStream::PulseStream() : m_loop(pa_mainloop_new()), m_thread([this] { run(); }) {}
+PulseStream::PulseStream() : m_loop(pa_mainloop_new()), m_latencyBytes(kLatencyBytes), m_thread([this] { run(); }) {}
 
 PulseStream::~PulseStream()
 {
@@ -116,9 +126,8 @@ void PulseStream::openStream()
     }
     pa_stream_set_state_callback(m_stream, streamChanged, this);
     pa_stream_set_write_callback(m_stream, writeWanted, this);
-    pa_buffer_attr buffer{};
-    buffer.maxlength = buffer.prebuf = buffer.minreq = buffer.fragsize = std::numeric_limits<std::uint32_t>::max();
-    buffer.tlength = kLatencyBytes;
+    pa_stream_set_underflow_callback(m_stream, starved, this);
+    const pa_buffer_attr buffer = bufferOf(m_latencyBytes);
     // No device named: the server's default sink, and the new one when the desktop changes it.
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING
                                          | PA_STREAM_AUTO_TIMING_UPDATE);
@@ -145,6 +154,21 @@ void PulseStream::streamChanged(pa_stream* stream, void* self)
 
 void PulseStream::writeWanted(pa_stream*, std::size_t, void* self) { static_cast<PulseStream*>(self)->write(); }
 
+void PulseStream::starved(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseStream*>(self);
+    // Running dry after the last samples is the end of the plays; before them, a dropout.
+    const bool dropout = std::any_of(output->m_playing.begin(), output->m_playing.end(), [](const Playing& playing) {
+        return remaining(*playing.voice, playing.written) > 0;
+    });
+    if (!dropout || output->m_latencyBytes >= kMostLatencyBytes)
+        return;
+    output->m_latencyBytes *= 2;
+    const pa_buffer_attr buffer = bufferOf(output->m_latencyBytes);
+    if (pa_operation* asked = pa_stream_set_buffer_attr(stream, &buffer, nullptr, nullptr))
+        pa_operation_unref(asked);
+}
+
 void PulseStream::disconnect()
 {
     // The stream first, then the connection; neither waits for the server to answer.
@@ -154,6 +178,7 @@ void PulseStream::disconnect()
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;

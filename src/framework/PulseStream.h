@@ -48,6 +48,7 @@ private:
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writeWanted(pa_stream* stream, std::size_t bytes, void* self);
+    static void starved(pa_stream* stream, void* self);
 
     pa_mainloop* m_loop;
     pa_context* m_context = nullptr;
@@ -62,6 +63,7 @@ private:
 
     std::vector<Playing> m_playing;
     std::int64_t m_streamWritten = 0; ///< samples written to the stream since it opened
+    std::uint32_t m_latencyBytes; ///< the buffer asked of the server; it grows after a dropout
     std::vector<std::int32_t> m_mix;
     std::vector<std::int16_t> m_out;
     std::thread m_thread; // last: it starts once everything else is there

@@ -11,7 +11,7 @@ namespace {
 constexpr int kRate = 16000;
 constexpr int kWindow = kRate / 100; // 10 ms
 constexpr double kLoud = 500;        // RMS of a window with sound; the test tone is about 2900
-constexpr int kLongestPause = 4;     // windows of silence inside one burst
+constexpr int kLongestGap = 15;      // windows of silence inside one burst
 }
 
 SoundRecorder::~SoundRecorder()
@@ -87,9 +87,9 @@ std::vector<SoundRecorder::Burst> SoundRecorder::Bursts(double from, double to)
             ++silence;
             continue;
         }
-        if (bursts.empty() || silence > kLongestPause)
+        if (bursts.empty() || silence > kLongestGap)
             bursts.push_back({at, 0});
-        bursts.back().length = at + 0.01 - bursts.back().start;
+        bursts.back().length += 0.01;
         silence = 0;
     }
     return bursts;

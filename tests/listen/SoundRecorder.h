@@ -10,7 +10,8 @@
 class SoundRecorder {
 public:
     struct Burst {
-        double start, length; // seconds since recording began
+        double start;  ///< seconds since recording began
+        double length; ///< how long it sounds, short gaps inside not counted
     };
 
     ~SoundRecorder();
@@ -18,8 +19,9 @@ public:
     bool Start(std::string& error);
     /// Seconds recorded so far.
     double Now();
-    /// The stretches of sound between two times of the recording; silences shorter than 40 ms do not
-    /// part them.
+    /// The stretches of sound between two times of the recording. A gap of up to 150 ms does not part
+    /// them: on a busy machine the server may starve for a moment, and what it plays after the gap is the
+    /// rest of the same sound.
     std::vector<Burst> Bursts(double from, double to);
     /// How long there was sound between two times of the recording.
     double SoundTime(double from, double to);

@@ -11,7 +11,10 @@
 #include "support/ToneMovie.h"
 
 namespace {
-constexpr double kSilence = 0.06; // before and after the tone, so plays back to back stay apart
+// Before and after the tone, so plays back to back stay apart: together longer than a gap inside a burst.
+constexpr double kSilence = 0.12;
+// The pause after a Stop, longer than a gap inside a burst.
+constexpr double kPause = 0.3;
 constexpr double kTone = 0.3;
 constexpr double kTolerance = 0.06;
 // A play cut short: heard, but not whole. How much of it reached the sink before the cut depends on the
@@ -123,7 +126,7 @@ TEST_F(MoviePlayerHeardTest, StopCutsAPlayShortAndARewoundPlayIsHeardFromTheStar
         const int stops = m_stops;
         ASSERT_NO_FATAL_FAILURE(PlayUntil(kSilence + kTone / 2));
         EXPECT_FALSE(m_player.IsPlaying());
-        Listen(m_recorder, 0.2);
+        Listen(m_recorder, kPause);
         EXPECT_EQ(m_stops, stops) << "Stop raises no event";
         m_player.SetPosition(0);
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
@@ -148,12 +151,11 @@ TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIs
         SCOPED_TRACE(c.name);
         m_player.SetMovie(s_movie);
         const double from = m_recorder.Now();
-        if (c.stopAt < 0) {
+        if (c.stopAt < 0)
             ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        } else {
+        else
             ASSERT_NO_FATAL_FAILURE(PlayUntil(c.stopAt));
-            Listen(m_recorder, 0.2);
-        }
+        Listen(m_recorder, kPause);
         if (c.setTo >= 0)
             m_player.SetPosition(c.setTo);
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
