@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # make_movies.sh FESTIVAL FFMPEG VOICE SCRATCH FOLDER  NAME WORDS  [NAME WORDS]...
 # Speaks each line of words with the festival voice VOICE and puts the sound in FOLDER/NAME, a
-# QuickTime movie holding mono PCM at the voice's own rate. Every recording is trimmed to a short
-# silence at each end and brought to one loudness. Movies appear only once the whole batch has worked.
+# QuickTime movie holding 16-bit PCM, mono, at 32 kHz: the one sound format the program plays. Every
+# recording is trimmed to a short silence at each end and brought to one loudness. Movies appear only
+# once the whole batch has worked.
 set -euo pipefail
 festival=$1 ffmpeg=$2 voice=$3 scratch=$4 folder=$5
 shift 5
@@ -50,8 +51,7 @@ while read -r i level peak range threshold; do
     # A recording of a single phrase can measure a loudness range of 0, which loudnorm takes for
     # "not measured" and then refuses its linear mode.
     [[ $range == 0.00 ]] && range=0.01
-    rate=$(od -An -tu4 -j24 -N4 "$work/$i.wav" | tr -d ' ')
-    outputs+=(-filter_complex "[$i:a]$trim,loudnorm=I=$loudness:TP=$true_peak:LRA=20:linear=true:measured_I=$level:measured_TP=$peak:measured_LRA=$range:measured_thresh=$threshold,aresample=$rate[a$i]"
+    outputs+=(-filter_complex "[$i:a]$trim,loudnorm=I=$loudness:TP=$true_peak:LRA=20:linear=true:measured_I=$level:measured_TP=$peak:measured_LRA=$range:measured_thresh=$threshold,aresample=32000[a$i]"
               -map "[a$i]" -ac 1 -c:a pcm_s16be -f mov "$work/$i.mov")
 done <<< "$measured"
 (($(wc -l <<< "$measured") == ${#names[@]})) || { echo "make_movies.sh: loudness not measured for every recording" >&2; exit 1; }

@@ -106,13 +106,14 @@ TEST(MediaFiles, PicturesOpenAtTheirSizes)
     }
 }
 
-TEST(MediaFiles, RecordingsLastBetweenAThirdOfASecondAndEightSeconds)
+TEST(MediaFiles, RecordingsHoldSoundThePlayerPlaysForAThirdOfASecondToEightSeconds)
 {
     for (const MediaFile& file : ExpectedFiles()) {
         if (!file.IsRecording())
             continue;
         const Ref<Movie> movie = FolderItem(ResourcePath(file.name)).OpenAsMovie();
         ASSERT_TRUE(movie) << file.name << " does not open as a movie";
+        EXPECT_TRUE(movie->Sound()) << file.name << " holds no 16-bit mono PCM at 32 kHz";
         EXPECT_GE(movie->Duration(), 0.3) << file.name;
         EXPECT_LE(movie->Duration(), 8.0) << file.name;
     }
