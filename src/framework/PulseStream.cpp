@@ -193,14 +193,6 @@ void PulseStream::disconnect()
 
 void PulseStream::takeVoices()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto& voice : m_incoming)
-            m_playing.push_back({std::move(voice)});
-        m_incoming.clear();
-    }
-    if (!m_context && !m_playing.empty())
-        connect(); // the server may be back: the play is heard if it is
     bool silence = false;
     auto over = [&](const Playing& playing) {
         if (!playing.voice->over)
@@ -210,10 +202,20 @@ void PulseStream::takeVoices()
     };
     m_playing.erase(std::remove_if(m_playing.begin(), m_playing.end(), over), m_playing.end());
     // Only a stream that holds nothing else is emptied; with other plays going on, the little that is
-    // buffered of a stopped one is heard out.
+    // buffered of a stopped one is heard out. New plays come after, so a play that goes on from another
+    // place follows at once.
     if (silence && m_playing.empty() && m_stream && m_live)
         if (pa_operation* flushed = pa_stream_flush(m_stream, nullptr, nullptr))
             pa_operation_unref(flushed);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& voice : m_incoming)
+            if (!voice->over)
+                m_playing.push_back({std::move(voice)});
+        m_incoming.clear();
+    }
+    if (!m_context && !m_playing.empty())
+        connect(); // the server may be back: the play is heard if it is
 }
 
 void PulseStream::write()

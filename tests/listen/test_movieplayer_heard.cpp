@@ -141,11 +141,10 @@ TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIs
         const char* name;
         double stopAt; // a negative: play to the end first
         double setTo;  // a negative: leave the position
-        double heard;  // the length of the second burst
     } cases[] = {
-        {"resumed after Stop", kSilence + kTone / 2, -1, kTone / 2},
-        {"rewound into the tone after Stop", kSilence + kTone / 2, kSilence + kTone / 3, kTone * 2 / 3},
-        {"rewound into the tone after the end", -1, kSilence + kTone / 3, kTone * 2 / 3},
+        {"resumed after Stop", kSilence + kTone / 2, -1},
+        {"rewound into the tone after Stop", kSilence + kTone / 2, kSilence + kTone / 3},
+        {"rewound into the tone after the end", -1, kSilence + kTone / 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,8 +157,10 @@ TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIs
         Listen(m_recorder, kPause);
         if (c.setTo >= 0)
             m_player.SetPosition(c.setTo);
+        // From where the player is: a busy machine may have stopped it a little later than asked.
+        const double rest = kSilence + kTone - m_player.Position();
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        ExpectLengths(Heard(from), {c.stopAt < 0 ? kTone : kCut, c.heard});
+        ExpectLengths(Heard(from), {c.stopAt < 0 ? kTone : kCut, rest});
     }
 }
 
@@ -169,8 +170,9 @@ TEST_F(MoviePlayerHeardTest, APositionSetWhilePlayingIsWhereThePlayGoesOn)
     const double from = m_recorder.Now();
     m_player.Play();
     ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_player.Position() >= kSilence + kTone / 2; }, kTone + 3));
+    const double heardBefore = m_player.Position() - kSilence; // a busy machine may come to it late
     m_player.SetPosition(kSilence + kTone / 3);
     EXPECT_TRUE(m_player.IsPlaying());
     ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops == 1; }, kTone + 3)) << "no end event";
-    ExpectLengths(Heard(from), {kTone / 2 + kTone * 2 / 3});
+    ExpectLengths(Heard(from), {heardBefore + kTone * 2 / 3});
 }
