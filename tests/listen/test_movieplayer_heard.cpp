@@ -17,9 +17,8 @@ constexpr double kSilence = 0.12;
 constexpr double kPause = 0.3;
 constexpr double kTone = 0.3;
 constexpr double kTolerance = 0.06;
-// A play cut short: heard, but not whole. How much of it reached the sink before the cut depends on the
-// sound server's latency, so only that bound is checked.
-constexpr double kCut = -1;
+// Where a play is stopped: half way, so that even a busy machine stops it well before the end.
+constexpr double kStopAt = kSilence + kTone / 2;
 constexpr int kPlays = 20;
 
 // A short prompt played through the real sound output of the test sound server, and recorded.
@@ -56,13 +55,15 @@ protected:
         m_player.Play();
         ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_stops > stops; }, kTone + 3)) << "no end event";
     }
-    /// Plays until the position passes `seconds`, then stops.
-    void PlayUntil(double seconds)
+    /// Plays until the position passes `seconds`, then stops; gives how much of the tone the position
+    /// says was heard, which on a busy machine may be more than asked.
+    double PlayUntil(double seconds)
     {
         m_player.Play();
-        ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_player.Position() >= seconds; }, kTone + 3))
+        EXPECT_TRUE(WaitFor(m_recorder, [&] { return m_player.Position() >= seconds; }, kTone + 3))
             << "the position does not move on";
         m_player.Stop();
+        return m_player.Position() - kSilence;
     }
     /// What was heard since `from`, once the last sound has reached the recording.
     std::vector<SoundRecorder::Burst> Heard(double from)
@@ -73,12 +74,8 @@ protected:
     static void ExpectLengths(const std::vector<SoundRecorder::Burst>& bursts, const std::vector<double>& lengths)
     {
         ASSERT_EQ(bursts.size(), lengths.size()) << Describe(bursts);
-        for (std::size_t i = 0; i < bursts.size(); ++i) {
-            if (lengths[i] == kCut)
-                EXPECT_LT(bursts[i].length, kTone - kTolerance) << "burst " << i << ", " << Describe(bursts);
-            else
-                EXPECT_NEAR(bursts[i].length, lengths[i], kTolerance) << "burst " << i << ", " << Describe(bursts);
-        }
+        for (std::size_t i = 0; i < bursts.size(); ++i)
+            EXPECT_NEAR(bursts[i].length, lengths[i], kTolerance) << "burst " << i << ", " << Describe(bursts);
     }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
@@ -124,13 +121,13 @@ TEST_F(MoviePlayerHeardTest, StopCutsAPlayShortAndARewoundPlayIsHeardFromTheStar
     for (int play = 0; play < kPlays / 2; ++play) {
         SCOPED_TRACE(play);
         const int stops = m_stops;
-        ASSERT_NO_FATAL_FAILURE(PlayUntil(kSilence + kTone / 2));
+        const double cut = PlayUntil(kStopAt);
         EXPECT_FALSE(m_player.IsPlaying());
         Listen(m_recorder, kPause);
         EXPECT_EQ(m_stops, stops) << "Stop raises no event";
         m_player.SetPosition(0);
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        lengths.insert(lengths.end(), {kCut, kTone});
+        lengths.insert(lengths.end(), {cut, kTone});
     }
     ExpectLengths(Heard(from), lengths);
 }
@@ -142,25 +139,26 @@ TEST_F(MoviePlayerHeardTest, PlayResumesWhereStopPausedAndARewindStartsWhereItIs
         double stopAt; // a negative: play to the end first
         double setTo;  // a negative: leave the position
     } cases[] = {
-        {"resumed after Stop", kSilence + kTone / 2, -1},
-        {"rewound into the tone after Stop", kSilence + kTone / 2, kSilence + kTone / 3},
+        {"resumed after Stop", kStopAt, -1},
+        {"rewound into the tone after Stop", kStopAt, kSilence + kTone / 3},
         {"rewound into the tone after the end", -1, kSilence + kTone / 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_player.SetMovie(s_movie);
         const double from = m_recorder.Now();
+        double first = kTone;
         if (c.stopAt < 0)
             ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
         else
-            ASSERT_NO_FATAL_FAILURE(PlayUntil(c.stopAt));
+            first = PlayUntil(c.stopAt);
         Listen(m_recorder, kPause);
         if (c.setTo >= 0)
             m_player.SetPosition(c.setTo);
         // From where the player is: a busy machine may have stopped it a little later than asked.
         const double rest = kSilence + kTone - m_player.Position();
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        ExpectLengths(Heard(from), {c.stopAt < 0 ? kTone : kCut, rest});
+        ExpectLengths(Heard(from), {first, rest});
     }
 }
 
