@@ -29,7 +29,8 @@ constexpr int kDefaultPlays = 2000;
 /// Plays before the count starts, so that the libraries' one-time allocations (the server connection,
 /// its buffers, the allocator's arenas) are not taken for growth.
 constexpr int kWarmUpPlays = 20;
-/// The recordings cycled through: the shortest ones, so that thousands of plays take minutes.
+/// The recordings cycled through: the shortest ones, so that the plays take as little time as they can
+/// (the 2000 take some 50 minutes).
 constexpr std::size_t kRecordings = 4;
 
 int PlayCount()
@@ -52,7 +53,7 @@ std::vector<std::string> MovieNames()
     return names;
 }
 
-/// The shortest recordings of the Resources folder; fewer when some do not open.
+/// The shortest recordings of the Resources folder that hold sound; fewer when some do not open.
 std::vector<Ref<Movie>> ShortestRecordings()
 {
     const FolderItem resources(HORAVEL_RESOURCES_DIR);
@@ -78,7 +79,7 @@ double ResidentBytes()
 
 /// Plays `movie` from its start and turns the event loop until its Stop event has come, as the program
 /// waits for it; false when it has not come within the movie's length and five seconds. The loop sleeps
-/// between events rather than spinning, so the sound thread has the processor it would have in use.
+/// between events, as the program's own does: a spinning one would take a core from the sound thread.
 bool PlayToEnd(MoviePlayer& player, const Ref<Movie>& movie, bool& ended)
 {
     ended = false;

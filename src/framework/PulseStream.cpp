@@ -157,11 +157,18 @@ void PulseStream::writeWanted(pa_stream*, std::size_t, void* self) { static_cast
 void PulseStream::starved(pa_stream* stream, void* self)
 {
     auto* output = static_cast<PulseStream*>(self);
-    // Running dry after the last samples is the end of the plays; before them, a dropout.
+    // Running dry after the last samples is the end of the plays: all they wrote has been played (the
+    // latency the server reports stays above nought once it has nothing left, so it would never say so).
+    // Before the last samples, it is a dropout.
     const bool dropout = std::any_of(output->m_playing.begin(), output->m_playing.end(), [](const Playing& playing) {
         return remaining(*playing.voice, playing.written) > 0;
     });
-    if (!dropout || output->m_latencyBytes >= kMostLatencyBytes)
+    if (!dropout) {
+        for (const Playing& playing : output->m_playing)
+            playing.voice->heard = std::int64_t(playing.written);
+        return;
+    }
+    if (output->m_latencyBytes >= kMostLatencyBytes)
         return;
     output->m_latencyBytes *= 2;
     const pa_buffer_attr buffer = bufferOf(output->m_latencyBytes);
@@ -271,7 +278,9 @@ void PulseStream::updateHeard()
         return;
     const std::int64_t waiting = negative ? 0 : std::int64_t(latency * kSoundRate / 1000000);
     const std::int64_t heard = m_streamWritten - waiting;
+    // Never back: the end of the plays may already have set it to all they wrote.
     for (const Playing& playing : m_playing)
         if (playing.streamAt >= 0)
-            playing.voice->heard = std::clamp<std::int64_t>(heard - playing.streamAt, 0, std::int64_t(playing.written));
+            playing.voice->heard = std::max(playing.voice->heard.load(),
+                                            std::clamp<std::int64_t>(heard - playing.streamAt, 0, std::int64_t(playing.written)));
 }

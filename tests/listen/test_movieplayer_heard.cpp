@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "framework/FolderItem.h"
@@ -90,13 +92,20 @@ protected:
 TEST_F(MoviePlayerHeardTest, EveryPlayAfterTheLastOnesEndIsHeardWhole)
 {
     const double from = m_recorder.Now();
+    std::vector<double> took;
     for (int play = 0; play < kPlays; ++play) {
         SCOPED_TRACE(play);
+        QElapsedTimer timer;
+        timer.start();
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+        took.push_back(double(timer.nsecsElapsed()) / 1e9);
         EXPECT_EQ(m_player.Position(), s_movie->Duration());
         EXPECT_FALSE(m_player.IsPlaying());
     }
     ExpectLengths(Heard(from), std::vector<double>(kPlays, kTone));
+    // The end event comes once the sound is heard: the movie's length and the stream's short latency.
+    std::nth_element(took.begin(), took.begin() + kPlays / 2, took.end());
+    EXPECT_LT(took[kPlays / 2], s_movie->Duration() + 0.15) << "the median play to its end event";
 }
 
 TEST_F(MoviePlayerHeardTest, APlayStartedAgainFromItsEndEventIsHeardWhole)
