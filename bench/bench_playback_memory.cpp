@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QTimer>
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +28,6 @@ constexpr int kDefaultPlays = 2000;
 /// Plays before the count starts, so that the libraries' one-time allocations (the server connection,
 /// its buffers, the allocator's arenas) are not taken for growth.
 constexpr int kWarmUpPlays = 20;
-/// The recordings cycled through: the shortest ones, so that the plays take as little time as they can
-/// (the 2000 take some 50 minutes).
-constexpr std::size_t kRecordings = 4;
 
 int PlayCount()
 {
@@ -40,31 +36,16 @@ int PlayCount()
     return plays > 0 ? plays : kDefaultPlays;
 }
 
-/// Every movie the program opens: the 288 spoken times (number 1 is spelt "001") and the prompts.
-std::vector<std::string> MovieNames()
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < 288; ++i)
-        names.push_back("soundfile" + std::string(i == 1 ? "001" : std::to_string(i)) + ".mov");
-    for (const char* prompt : {"learnTime", "DoYouKnowWhatTime", "HaveAGoAtTellingTheTime", "TellingTheTimeIsFun",
-                               "TryToTellTheTime", "WhatTimeDoesTheClockShow", "WhatTimeIsIt",
-                               "PressTheNewWordButton", "pressthespeakthetimebutton"})
-        names.push_back(std::string(prompt) + ".mov");
-    return names;
-}
-
-/// The shortest recordings of the Resources folder that hold sound; fewer when some do not open.
-std::vector<Ref<Movie>> ShortestRecordings()
+/// The recordings cycled through: the four shortest prompts, so that the plays take as little time as
+/// they can (the 2000 take some 50 minutes).
+std::vector<Ref<Movie>> ShortRecordings()
 {
     const FolderItem resources(HORAVEL_RESOURCES_DIR);
     std::vector<Ref<Movie>> movies;
-    for (const std::string& name : MovieNames())
+    for (const char* name : {"WhatTimeIsIt.mov", "TryToTellTheTime.mov", "PressTheNewWordButton.mov", "DoYouKnowWhatTime.mov"})
         if (auto file = resources.Child(name))
             if (auto movie = file->OpenAsMovie(); movie && movie->Sound())
                 movies.push_back(movie);
-    std::sort(movies.begin(), movies.end(),
-              [](const Ref<Movie>& a, const Ref<Movie>& b) { return a->Duration() < b->Duration(); });
-    movies.resize(std::min(movies.size(), kRecordings));
     return movies;
 }
 
@@ -97,8 +78,8 @@ bool PlayToEnd(MoviePlayer& player, const Ref<Movie>& movie, bool& ended)
 
 void PlayRecordingsInARow(benchmark::State& state)
 {
-    const std::vector<Ref<Movie>> movies = ShortestRecordings();
-    if (movies.size() < kRecordings) {
+    const std::vector<Ref<Movie>> movies = ShortRecordings();
+    if (movies.size() < 4) {
         state.SkipWithError("the Resources folder lacks recordings that play");
         return;
     }
@@ -134,10 +115,6 @@ void PlayRecordingsInARow(benchmark::State& state)
     state.counters["rss_end_mb"] = endBytes / (1024 * 1024);
     state.counters["plays"] = double(plays);
     state.counters["sound_live"] = live ? 1 : 0;
-    std::string label;
-    for (const Ref<Movie>& movie : movies)
-        label += (label.empty() ? "" : " ") + FolderItem(movie->Path()).Name();
-    state.SetLabel(label);
 }
 
 } // namespace
