@@ -118,8 +118,8 @@ void PulseStream::contextChanged(pa_context* context, void* self)
 
 void PulseStream::openStream()
 {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, kSoundRate, 1};
-    m_stream = pa_stream_new(m_context, "Recordings", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16NE, kSoundRate, 1};
+    m_stream = pa_stream_new(m_context, "Recordings", &format, nullptr);
     if (!m_stream) {
         m_broken = true;
         return;
