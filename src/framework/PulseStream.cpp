@@ -159,9 +159,9 @@ void PulseStream::starved(pa_stream* stream, void* self)
     auto* output = static_cast<PulseStream*>(self);
     // Running dry after the last samples is the end of the plays: all they wrote has been played (the
     // latency the server reports stays above nought once it has nothing left, so it would never say so).
-    // Before the last samples, it is a dropout.
+    // Before the last samples of a play that has begun, it is a dropout.
     const bool dropout = std::any_of(output->m_playing.begin(), output->m_playing.end(), [](const Playing& playing) {
-        return remaining(*playing.voice, playing.written) > 0;
+        return playing.streamAt >= 0 && remaining(*playing.voice, playing.written) > 0;
     });
     if (!dropout) {
         for (const Playing& playing : output->m_playing)
