@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <limits>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include "framework/SoundTrack.h"
 
@@ -27,20 +30,36 @@ pa_buffer_attr bufferOf(std::uint32_t latencyBytes)
     return buffer;
 }
 
+/// Empties the wake-up counter once the loop has woken to it.
+void woken(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*)
+{
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(fd, &count, sizeof count);
+}
+
 std::size_t remaining(const SoundVoice& voice, std::size_t written)
 {
     return voice.samples->size() - std::min(voice.samples->size(), voice.first + written);
 }
 }
 
-PulseStream::PulseStream() : m_loop(pa_mainloop_new()), m_latencyBytes(kLatencyBytes), m_thread([this] { run(); }) {}
+PulseStream::PulseStream()
+    : m_loop(pa_mainloop_new()),
+      m_wakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      m_wakeEvent(pa_mainloop_get_api(m_loop)->io_new(pa_mainloop_get_api(m_loop), m_wakeFd, PA_IO_EVENT_INPUT, woken, this)),
+      m_latencyBytes(kLatencyBytes),
+      m_thread([this] { run(); })
+{
+}
 
 PulseStream::~PulseStream()
 {
     m_quit = true;
     wake();
     m_thread.join();
+    pa_mainloop_get_api(m_loop)->io_free(m_wakeEvent);
     pa_mainloop_free(m_loop);
+    ::close(m_wakeFd);
 }
 
 void PulseStream::add(std::shared_ptr<SoundVoice> voice)
@@ -52,7 +71,12 @@ void PulseStream::add(std::shared_ptr<SoundVoice> voice)
     wake();
 }
 
-void PulseStream::wake() { pa_mainloop_wakeup(m_loop); }
+void PulseStream::wake()
+{
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one); // full only when already due
+}
+
 
 void PulseStream::run()
 {

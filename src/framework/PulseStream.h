@@ -12,6 +12,7 @@
 #include "framework/SoundOutput.h"
 
 struct pa_context;
+struct pa_io_event;
 struct pa_mainloop;
 struct pa_stream;
 
@@ -51,6 +52,9 @@ private:
     static void starved(pa_stream* stream, void* self);
 
     pa_mainloop* m_loop;
+    // The main loop's own wake-up is lost unless the loop is already waiting; this one waits for it.
+    int m_wakeFd;
+    pa_io_event* m_wakeEvent;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     bool m_broken = false; ///< the connection or the stream has failed: start again
