@@ -8,13 +8,15 @@
 #include "framework/Convert.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
+#include "framework/RegularFile.h"
 #include "framework/SoundOutput.h"
 
 namespace {
 // How far the time kept here may run ahead of the sound heard before it is taken as the play's time:
-// more than a stream takes to start, so a play the server keeps up with ends when it is heard; a
-// stalled server's play ends this much after its length.
-constexpr double kHeardAllowance = 0.25;
+// more than a stream takes to open or a sleeping sound device to wake, and more than a brief stall of
+// the server, so a play the server keeps up with ends when it is heard whole; a play on a server that
+// stays stalled ends this much after its length.
+constexpr double kHeardAllowance = 1.0;
 constexpr int kShortestWaitMs = 5;
 
 /// Playback runs on real time, or, while tests keep playback silent, on a clock that only
@@ -64,7 +66,7 @@ PlaybackEngine::PlaybackEngine(MoviePlayer& player) : m_player(player)
 
 PlaybackEngine::~PlaybackEngine()
 {
-    endSound(true);
+    endSound();
     auto& engines = silentClock().engines;
     engines.erase(std::remove(engines.begin(), engines.end(), this), engines.end());
 }
@@ -98,20 +100,22 @@ bool PlaybackEngine::start()
     if (!sound)
         return false;
     if (!silentClock().byHand) {
-        auto samples = ReadSoundSamples(m_movie->Path(), *sound);
-        if (!samples)
+        // Only the open is here; the samples are read by the sound thread as the stream needs them.
+        const int fd = OpenRegularDescriptor(m_movie->Path());
+        if (fd < 0)
             return false;
-        m_voice = PlaySound(std::move(samples), std::size_t(std::llround(m_position * kSoundRate)));
+        const std::int64_t first = std::min(sound->frames, std::int64_t(std::llround(m_position * kSoundRate)));
+        m_voice = PlaySound(std::make_unique<SoundReader>(fd, *sound, first), sound->frames - first);
     }
     m_playing = true;
     m_startedAt = silentNow();
     return true;
 }
 
-void PlaybackEngine::endSound(bool cut)
+void PlaybackEngine::endSound()
 {
     if (m_voice)
-        EndSound(*m_voice, cut);
+        EndSound(*m_voice);
     m_voice.reset();
 }
 
@@ -135,7 +139,7 @@ void PlaybackEngine::timerFired()
         }
         m_playing = false;
         m_position = duration();
-        endSound(false);
+        endSound(); // a play ended on the clock is silenced, or its rest would overlap the next prompt
     }
     m_player.playbackEnded();
 }
@@ -153,7 +157,7 @@ void PlaybackEngine::stop()
         return;
     m_position = position();
     m_playing = false;
-    endSound(true);
+    endSound();
 }
 
 double PlaybackEngine::position() const
@@ -161,7 +165,9 @@ double PlaybackEngine::position() const
     if (!m_playing)
         return m_position;
     double played = silentNow() - m_startedAt;
-    if (m_voice && m_voice->started)
+    // A play that will be heard takes the time it is heard in, starting late if the stream was not ready;
+    // one that will not is silent and takes its length.
+    if (m_voice && !m_voice->lost)
         played = std::max(double(m_voice->heard) / kSoundRate, played - kHeardAllowance);
     return std::min(duration(), m_position + played);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Framework-internal: what plays a MoviePlayer's sound. A play reads the movie's samples and hands them
-// to the sound output's one stream; its time is kept here, from the samples' length, so it ends on time
-// whether the sound server keeps up, stalls or is not there. Where tests keep playback silent, the time
+// Framework-internal: what plays a MoviePlayer's sound. A play opens the movie's file and hands it to the
+// sound output's one stream, which reads the samples; its time is kept here, from the samples' length, so
+// it ends when heard where the server keeps up, and on time where it stalls or is not there. Where tests keep playback silent, the time
 // is the silent clock they move by hand and nothing is read or heard.
 #include <QObject>
 #include <QTimer>
@@ -35,7 +35,7 @@ private:
     double duration() const;
     /// Starts playing from m_position; false when the movie's sound cannot be read.
     bool start();
-    void endSound(bool cut);
+    void endSound();
     void awaitEnd();
     void timerFired();
 

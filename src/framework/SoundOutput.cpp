@@ -10,16 +10,17 @@ std::unique_ptr<PulseStream>& stream()
     return instance;
 }
 
-PulseStream& openStream()
+/// The stream, started if it is not; nullptr when its thread cannot be made.
+PulseStream* openStream()
 {
     if (!stream())
-        stream() = std::make_unique<PulseStream>();
-    return *stream();
+        stream() = PulseStream::Start();
+    return stream().get();
 }
 }
 
-SoundVoice::SoundVoice(std::shared_ptr<const std::vector<std::int16_t>> samples, std::size_t first)
-    : samples(std::move(samples)), first(first)
+SoundVoice::SoundVoice(std::unique_ptr<SoundReader> reader, std::int64_t frames)
+    : reader(std::move(reader)), frames(frames)
 {
 }
 
@@ -29,16 +30,18 @@ void StartSoundOutput()
         openStream();
 }
 
-std::shared_ptr<SoundVoice> PlaySound(std::shared_ptr<const std::vector<std::int16_t>> samples, std::size_t first)
+std::shared_ptr<SoundVoice> PlaySound(std::unique_ptr<SoundReader> reader, std::int64_t frames)
 {
-    auto voice = std::make_shared<SoundVoice>(std::move(samples), first);
-    openStream().add(voice);
+    auto voice = std::make_shared<SoundVoice>(std::move(reader), frames);
+    if (PulseStream* output = openStream())
+        output->add(voice);
+    else
+        voice->lost = true;
     return voice;
 }
 
-void EndSound(SoundVoice& voice, bool cut)
+void EndSound(SoundVoice& voice)
 {
-    voice.cut = cut;
     voice.over = true;
     if (stream())
         stream()->wake();
@@ -47,3 +50,9 @@ void EndSound(SoundVoice& voice, bool cut)
 bool SoundOutputIsLive() { return stream() && stream()->isLive(); }
 
 void CloseSoundOutput() { stream().reset(); }
+
+void FailSoundLoopForTesting()
+{
+    if (stream())
+        stream()->failNextTurn();
+}

@@ -3,7 +3,7 @@
 #include <QtEndian>
 
 #include "framework/MovieAtoms.h"
-#include "framework/RegularFile.h"
+#include "framework/SoundChunks.h"
 
 namespace {
 constexpr qint64 kBytesPerFrame = 2;
@@ -57,44 +57,33 @@ std::optional<bool> bigEndianFormat(QFile& file, const MovieAtom& stbl)
     return format == FourCC("twos");
 }
 
-/// The chunk offsets from `stco` (32-bit) or `co64` (64-bit).
-std::optional<std::vector<qint64>> chunkOffsets(QFile& file, const MovieAtom& stbl)
+/// A full atom's table: a 32-bit count after the version and flags, then the records; nothing when the
+/// atom does not hold as many as it counts.
+std::optional<SoundTrack::Table> table(QFile& file, const std::optional<MovieAtom>& atom, int width)
 {
-    const bool wide = !descend(file, stbl, {FourCC("stco")});
-    const auto table = fullAtomContent(file, descend(file, stbl, {FourCC(wide ? "co64" : "stco")}), 4);
-    if (!table)
+    uchar count[4];
+    if (!atom || atom->end - atom->contentBegin < 8 || !ReadAt(file, atom->contentBegin + 4, count, 4))
         return std::nullopt;
-    const qint64 count = be32(*table, 0), width = wide ? 8 : 4;
-    if (table->size() < 4 + count * width)
+    const SoundTrack::Table found{atom->contentBegin + 8, qFromBigEndian<quint32>(count), width};
+    if (found.count * width > atom->end - found.at)
         return std::nullopt;
-    std::vector<qint64> offsets(std::size_t(count), 0);
-    for (qint64 i = 0; i < count; ++i) {
-        const char* at = table->constData() + 4 + i * width;
-        offsets[std::size_t(i)] = wide ? qint64(qFromBigEndian<quint64>(at)) : qFromBigEndian<quint32>(at);
-        if (offsets[std::size_t(i)] < 0)
-            return std::nullopt;
-    }
-    return offsets;
+    return found;
 }
 
-/// The frames in each of `count` chunks, from the runs of `stsc`.
-std::optional<std::vector<qint64>> framesPerChunk(QFile& file, const MovieAtom& stbl, std::size_t count)
+/// Walks every chunk once: each lies inside the file and apart, so together they are no larger than it.
+std::optional<std::int64_t> framesInFile(QFile& file, const SoundTrack& track)
 {
-    const auto runs = fullAtomContent(file, descend(file, stbl, {FourCC("stsc")}), 4);
-    if (!runs)
-        return std::nullopt;
-    const qint64 entries = be32(*runs, 0);
-    if (entries < 1 || runs->size() < 4 + entries * 12 || be32(*runs, 4) != 1)
-        return std::nullopt;
-    std::vector<qint64> frames(count, 0);
-    for (qint64 i = 0; i < entries; ++i) {
-        const quint64 first = be32(*runs, 4 + i * 12);
-        const quint64 next = i + 1 < entries ? be32(*runs, 4 + (i + 1) * 12) : quint64(count) + 1;
-        if (next <= first)
+    const qint64 size = file.size();
+    SoundChunks chunks(file.handle(), track);
+    std::int64_t frames = 0;
+    for (SoundChunks::Chunk chunk; chunks.Next(chunk);) {
+        const qint64 bytes = chunk.frames * kBytesPerFrame;
+        if (chunk.offset > size || bytes > size - chunk.offset || bytes > size - frames * kBytesPerFrame)
             return std::nullopt;
-        for (quint64 chunk = first; chunk < next && chunk <= count; ++chunk)
-            frames[std::size_t(chunk - 1)] = be32(*runs, 8 + i * 12);
+        frames += chunk.frames;
     }
+    if (chunks.Failed())
+        return std::nullopt;
     return frames;
 }
 }
@@ -105,38 +94,20 @@ std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak)
     if (!isSoundTrack(file, trak) || !stbl)
         return std::nullopt;
     const auto bigEndian = bigEndianFormat(file, *stbl);
-    const auto offsets = bigEndian ? chunkOffsets(file, *stbl) : std::nullopt;
-    const auto frames = offsets ? framesPerChunk(file, *stbl, offsets->size()) : std::nullopt;
-    if (!frames)
+    if (!bigEndian)
+        return std::nullopt;
+    const bool wide = !descend(file, *stbl, {FourCC("stco")});
+    const auto offsets = table(file, descend(file, *stbl, {FourCC(wide ? "co64" : "stco")}), wide ? 8 : 4);
+    const auto runs = table(file, descend(file, *stbl, {FourCC("stsc")}), 12);
+    if (!offsets || !runs || runs->count < 1)
         return std::nullopt;
     SoundTrack track;
+    track.offsets = *offsets;
+    track.runs = *runs;
     track.bigEndian = *bigEndian;
-    for (std::size_t i = 0; i < offsets->size(); ++i) {
-        const qint64 bytes = (*frames)[i] * kBytesPerFrame;
-        // Chunks lie inside the file and apart, so all of them together are no larger than it.
-        if (bytes > file.size() - (*offsets)[i] || bytes > file.size() - track.frames * kBytesPerFrame)
-            return std::nullopt;
-        track.chunks.push_back({std::int64_t((*offsets)[i]), std::int64_t((*frames)[i])});
-        track.frames += (*frames)[i];
-    }
-    if (track.frames == 0)
+    const auto frames = framesInFile(file, track);
+    if (!frames || *frames == 0)
         return std::nullopt;
+    track.frames = *frames;
     return track;
-}
-
-std::shared_ptr<const std::vector<std::int16_t>> ReadSoundSamples(const std::string& path, const SoundTrack& track)
-{
-    const std::unique_ptr<QFile> file = OpenRegularFile(path, false);
-    if (!file)
-        return nullptr;
-    auto samples = std::make_shared<std::vector<std::int16_t>>(std::size_t(track.frames));
-    std::int16_t* at = samples->data();
-    for (const SoundTrack::Chunk& chunk : track.chunks) {
-        if (!ReadAt(*file, chunk.offset, reinterpret_cast<uchar*>(at), chunk.frames * kBytesPerFrame))
-            return nullptr;
-        at += chunk.frames;
-    }
-    for (std::int16_t& sample : *samples)
-        sample = track.bigEndian ? qFromBigEndian(sample) : qFromLittleEndian(sample);
-    return samples;
 }

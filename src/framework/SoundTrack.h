@@ -1,10 +1,7 @@
 #pragma once
 // Framework-internal: the sound a movie holds, in the one format movies are played in.
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 class QFile;
 struct MovieAtom;
@@ -12,13 +9,17 @@ struct MovieAtom;
 /// Frames a second of the sound every movie is played in: 16-bit PCM, mono.
 constexpr int kSoundRate = 32000;
 
-/// Where a movie's sound lies in its file.
+/// Where a movie's sound lies in its file. Only where its sample tables lie is kept, not the tables: a
+/// damaged file's tables may be as large as the file, and a track costs the same however it is cut.
 struct SoundTrack {
-    struct Chunk {
-        std::int64_t offset;
-        std::int64_t frames;
+    /// A table of fixed-size big-endian records in the file.
+    struct Table {
+        std::int64_t at = 0;    ///< where its first record is
+        std::int64_t count = 0; ///< how many records it holds
+        int width = 0;          ///< bytes a record
     };
-    std::vector<Chunk> chunks;
+    Table offsets; ///< `stco` (32-bit) or `co64` (64-bit): where each chunk starts
+    Table runs;    ///< `stsc`: the first chunk of each run and the frames in each of its chunks
     std::int64_t frames = 0;
     bool bigEndian = true; ///< `twos`; `sowt` is little-endian
 
@@ -26,9 +27,6 @@ struct SoundTrack {
 };
 
 /// The sound of a movie's track when the track is a sound track of 16-bit PCM (`twos` or `sowt`), mono,
-/// at kSoundRate, whose chunks all lie inside the file; nothing otherwise. Reads the sample tables only.
+/// at kSoundRate, whose chunks all lie inside the file and together are no larger than it; nothing
+/// otherwise. Reads the sample tables once, a block at a time, and keeps none of them.
 std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak);
-
-/// The samples of `track` in the movie file at `path`, in the machine's byte order; nothing when the file
-/// is no longer a regular file that holds them.
-std::shared_ptr<const std::vector<std::int16_t>> ReadSoundSamples(const std::string& path, const SoundTrack& track);

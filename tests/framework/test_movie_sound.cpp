@@ -2,12 +2,15 @@
 
 #include <QElapsedTimer>
 #include <fstream>
+#include <numeric>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "framework/FolderItem.h"
 #include "framework/Movie.h"
-#include "framework/SoundTrack.h"
+#include "framework/RegularFile.h"
+#include "framework/SoundReader.h"
 #include "support/ByteNamedFolder.h"
 #include "support/MovieBytes.h"
 
@@ -16,6 +19,22 @@ const std::vector<std::int16_t> kFirst{1, -2, 300}, kSecond{32767, -32768};
 const std::vector<std::int16_t> kAll{1, -2, 300, 32767, -32768};
 
 void WriteAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+/// The samples a play from `first` on is given, taken `piece` at a time as the stream takes them;
+/// nothing when the file cannot be opened, and those read up to a failure when it fails.
+std::optional<std::vector<std::int16_t>> Play(const Movie& movie, std::int64_t first = 0, std::size_t piece = 4096)
+{
+    const int fd = OpenRegularDescriptor(movie.Path());
+    if (fd < 0)
+        return std::nullopt;
+    SoundReader reader(fd, *movie.Sound(), first);
+    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> buffer(piece);
+    while (const std::size_t taken = reader.Take(buffer.data(), piece))
+        samples.insert(samples.end(), buffer.begin(), buffer.begin() + std::ptrdiff_t(taken));
+    EXPECT_EQ(reader.Failed(), std::int64_t(samples.size()) < movie.Sound()->frames - first);
+    return samples;
+}
 
 SoundMovie TwoChunks()
 {
@@ -94,10 +113,37 @@ TEST_F(MovieSoundTest, SixteenBitMonoPcmAt32KHzIsTheSoundPlayed)
         for (const auto& chunk : c.movie.chunks)
             frames += chunk.size();
         EXPECT_DOUBLE_EQ(movie->Duration(), double(frames) / kSoundRate);
-        const auto samples = ReadSoundSamples(movie->Path(), *movie->Sound());
+        const auto samples = Play(*movie);
         ASSERT_TRUE(samples);
+        EXPECT_EQ(samples->size(), frames);
         if (c.movie.chunks == TwoChunks().chunks && c.movie.offsetShift == 0) {
             EXPECT_EQ(*samples, kAll);
+        }
+    }
+}
+
+// Many chunks of uneven sizes, each sample its own index: a play from any frame, taken in pieces of any
+// size, gives every sample from there once, in order, across the chunks and the reader's blocks.
+TEST_F(MovieSoundTest, APlayGivesEverySampleFromWhereItStartsOnceAndInOrder)
+{
+    SoundMovie many;
+    std::int16_t next = 0;
+    for (int chunk = 0; chunk < 60; ++chunk) {
+        many.chunks.emplace_back(std::size_t(1 + chunk * 37 % 1000));
+        for (std::int16_t& sample : many.chunks.back())
+            sample = next++;
+    }
+    const Ref<Movie> movie = Open(many);
+    ASSERT_TRUE(movie && movie->Sound());
+    ASSERT_GT(next, 3 * 8192) << "more than a few of the reader's blocks";
+    for (const std::int64_t first : {0, 1, 999, 8191, 8192, 20000, next - 1}) {
+        for (const std::size_t piece : {std::size_t(1), std::size_t(441), std::size_t(8193)}) {
+            SCOPED_TRACE("from " + std::to_string(first) + " in pieces of " + std::to_string(piece));
+            const auto samples = Play(*movie, first, piece);
+            ASSERT_TRUE(samples);
+            std::vector<std::int16_t> expected(std::size_t(next - first));
+            std::iota(expected.begin(), expected.end(), std::int16_t(first));
+            EXPECT_EQ(*samples, expected);
         }
     }
 }
@@ -121,7 +167,8 @@ TEST_F(MovieSoundTest, SamplesThatAreGoneWhenPlayedAreNone)
         SCOPED_TRACE(c.name);
         WriteAll(m_path, TwoChunks().Bytes());
         c.replace(m_path);
-        EXPECT_FALSE(ReadSoundSamples(movie->Path(), *movie->Sound()));
+        const auto samples = Play(*movie);
+        EXPECT_TRUE(!samples || samples->empty());
         unlink(m_path.c_str());
     }
 }
