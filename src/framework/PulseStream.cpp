@@ -118,6 +118,7 @@ void PulseStream::run()
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    pthread_setname_np(pthread_self(), "horavel-sound");
     connect(); // at once, so that the first play finds the stream open
     while (!m_quit) {
         service();
@@ -130,11 +131,13 @@ void PulseStream::run()
 
 void PulseStream::recover()
 {
-    // The plays on the connection end on the clock; the next play connects again.
+    // The plays on the connection end on the clock; the next play connects again, at once: the server
+    // did not fail.
     disconnect();
     pollfd wakeUp{m_wakeFd, POLLIN, 0};
     ::poll(&wakeUp, 1, kPauseAfterFailureMs);
     drain(m_wakeFd);
+    m_retryAt = Clock::now();
 }
 
 void PulseStream::service()

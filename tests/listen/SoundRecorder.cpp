@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -101,6 +102,17 @@ double SoundRecorder::SoundTime(double from, double to)
     for (bool loud : loudWindows(from, to))
         time += loud ? 0.01 : 0;
     return time;
+}
+
+int SoundRecorder::LargestStep(double from, double to)
+{
+    read();
+    const auto first = static_cast<std::size_t>(std::max(0.0, from) * kRate);
+    const auto last = std::min(m_samples.size(), static_cast<std::size_t>(std::max(0.0, to) * kRate));
+    int largest = 0;
+    for (std::size_t at = first + 1; at < last; ++at)
+        largest = std::max(largest, std::abs(m_samples[at] - m_samples[at - 1]));
+    return largest;
 }
 
 bool WaitFor(SoundRecorder& recorder, const std::function<bool()>& done, double seconds)

@@ -25,6 +25,9 @@ public:
     std::vector<Burst> Bursts(double from, double to);
     /// How long there was sound between two times of the recording.
     double SoundTime(double from, double to);
+    /// The largest change from one recorded sample to the next between two times: a sum of sounds that
+    /// wraps round instead of being clamped jumps by most of the sample range.
+    int LargestStep(double from, double to);
 
 private:
     void read();

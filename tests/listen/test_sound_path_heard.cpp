@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "framework/FolderItem.h"
+#include "framework/Movie.h"
+#include "framework/MoviePlayer.h"
+#include "framework/SoundOutput.h"
+#include "framework/Window.h"
+#include "listen/ServerStall.h"
+#include "listen/SoundRecorder.h"
+#include "support/ToneMovie.h"
+
+namespace {
+// Before and after each tone, so that plays back to back stay apart.
+constexpr double kSilence = 0.12;
+constexpr double kShort = 0.3;
+constexpr double kLong = 1.5;
+constexpr double kTolerance = 0.06;
+// The stream rests a few seconds after the last play; a busy machine may take a little longer.
+constexpr double kRestsWithin = 10;
+// A stalled server leaves a play about a second beyond its length; with room for a busy machine, and
+// well short of a play held up for as long as the server stalls.
+constexpr double kStalledPlayAtMost = 2.0;
+// Two loud tones, clamped, change by well under this from one recorded sample to the next; wrapped
+// round, they jump by most of the sample range.
+constexpr int kLargestClampedStep = 20000;
+
+/// How often the sound thread has gone to sleep: its voluntary context switches; -1 when there is none.
+long SoundThreadSleeps()
+{
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (!std::getline(comm, name) || name != "horavel-sound")
+            continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                return std::stol(line.substr(line.find(':') + 1));
+    }
+    return -1;
+}
+
+/// Turns the event loop for `seconds` without recording: while the server is stopped there is nothing
+/// to record.
+void Wait(double seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < seconds * 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The sound path as the program meets it: a stream that rests and wakes, a server that stalls, comes
+// late or fails, prompts that overlap. Each tone is played by the real engine to the test sound server,
+// and recorded.
+class SoundPathHeardTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        s_short = ToneMovie("short.mov", kShort, 1, 440);
+        s_long = ToneMovie("long.mov", kLong, 1, 440);
+        s_loudLow = ToneMovie("loudlow.mov", kLong, 5, 440);
+        s_loudHigh = ToneMovie("loudhigh.mov", kLong, 5, 550);
+    }
+    static void TearDownTestSuite()
+    {
+        s_short.Reset();
+        s_long.Reset();
+        s_loudLow.Reset();
+        s_loudHigh.Reset();
+        s_dir.reset();
+    }
+    static Ref<Movie> ToneMovie(const char* name, double seconds, double volume, int frequency)
+    {
+        const std::string path = s_dir->path().toStdString() + "/" + name;
+        return WriteToneMovie(path, seconds, kSilence, volume, frequency) ? FolderItem(path).OpenAsMovie() : Ref<Movie>();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_short && s_long && s_loudLow && s_loudHigh) << "no tone movies: is ffmpeg installed?";
+        std::string error;
+        ASSERT_TRUE(m_recorder.Start(error)) << error;
+        SetSilentPlaybackForTesting(false);
+        m_first.OnStop = [this] { ++m_firstEnds; };
+        m_second.OnStop = [this] { ++m_secondEnds; };
+    }
+    void TearDown() override
+    {
+        unsetenv("PULSE_SERVER");
+        SetSilentPlaybackForTesting(true);
+    }
+
+    /// Plays `movie` on the first player from its start and waits for the end event.
+    void PlayToTheEnd(const Ref<Movie>& movie)
+    {
+        const int ends = m_firstEnds;
+        m_first.SetMovie(movie);
+        m_first.Play();
+        ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_firstEnds > ends; }, movie->Duration() + 5)) << "no end event";
+    }
+    /// What was heard since `from`, once the last sound has reached the recording.
+    std::vector<SoundRecorder::Burst> Heard(double from)
+    {
+        Listen(m_recorder, 0.3);
+        return m_recorder.Bursts(from, m_recorder.Now());
+    }
+    void ExpectHeardOnce(double from, double length)
+    {
+        const auto bursts = Heard(from);
+        ASSERT_EQ(bursts.size(), 1u) << Describe(bursts);
+        EXPECT_NEAR(bursts[0].length, length, kTolerance) << Describe(bursts);
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_dir;
+    static inline Ref<Movie> s_short, s_long, s_loudLow, s_loudHigh;
+    SoundRecorder m_recorder;
+    Window m_window{"TestWindow"};
+    MoviePlayer m_first{m_window, "First"};
+    MoviePlayer m_second{m_window, "Second"};
+    int m_firstEnds = 0;
+    int m_secondEnds = 0;
+};
+}
+
+TEST_F(SoundPathHeardTest, TheStreamRestsAfterTheLastPlayAndWakesWholeForTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    ASSERT_TRUE(WaitFor(m_recorder, [] { return !SoundOutputIsLive(); }, kRestsWithin)) << "the stream does not rest";
+    const long sleeps = SoundThreadSleeps();
+    ASSERT_GE(sleeps, 0) << "no sound thread";
+    Listen(m_recorder, 1);
+    EXPECT_EQ(SoundThreadSleeps(), sleeps) << "the sound thread wakes while the stream rests";
+    const double from = m_recorder.Now();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    ExpectHeardOnce(from, kShort);
+}
+
+TEST_F(SoundPathHeardTest, ABriefStallInsideAPlayLosesNothingAndTheNextPromptWaitsForIt)
+{
+    // As a chain of prompts does: the next starts from the end event of the one before.
+    m_first.OnStop = [this] {
+        ++m_firstEnds;
+        m_second.SetMovie(s_short);
+        m_second.Play();
+    };
+    const double from = m_recorder.Now();
+    m_first.SetMovie(s_long);
+    m_first.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + 0.5; }, kLong + 3))
+        << "the position does not move on";
+    {
+        std::string error;
+        ServerStall stall(error);
+        ASSERT_TRUE(error.empty()) << error;
+        Wait(0.6);
+    }
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_secondEnds == 1; }, kLong + kShort + 5)) << "the chain stalled";
+    const auto bursts = Heard(from);
+    EXPECT_NEAR(m_recorder.SoundTime(from, m_recorder.Now()), kLong + kShort, 2 * kTolerance)
+        << "every sample of both, none over another: " << Describe(bursts);
+    ASSERT_FALSE(bursts.empty());
+    EXPECT_NEAR(bursts.back().length, kShort, kTolerance) << "the next prompt on its own: " << Describe(bursts);
+}
+
+TEST_F(SoundPathHeardTest, AServerThatStaysStalledLeavesEachPlayItsLengthAndAboutASecond)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    {
+        std::string error;
+        ServerStall stall(error);
+        ASSERT_TRUE(error.empty()) << error;
+        for (int play = 0; play < 3; ++play) {
+            SCOPED_TRACE(play);
+            QElapsedTimer timer;
+            timer.start();
+            const int ends = m_firstEnds;
+            m_first.Play();
+            while (m_firstEnds == ends && timer.elapsed() < (s_short->Duration() + 10) * 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const double took = double(timer.nsecsElapsed()) / 1e9;
+            ASSERT_GT(m_firstEnds, ends) << "no end event while the server is stalled";
+            EXPECT_GE(took, s_short->Duration());
+            EXPECT_LT(took, s_short->Duration() + kStalledPlayAtMost) << "the stalled server holds the play up";
+        }
+    }
+    Listen(m_recorder, 0.5);
+    const double from = m_recorder.Now();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    ExpectHeardOnce(from, kShort);
+}
+
+TEST_F(SoundPathHeardTest, AServerThatComesLaterIsHeard)
+{
+    CloseSoundOutput();
+    setenv("PULSE_SERVER", "unix:/nonexistent/horavel/native", 1);
+    const double from = m_recorder.Now();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    EXPECT_FALSE(SoundOutputIsLive());
+    unsetenv("PULSE_SERVER");
+    Listen(m_recorder, 1.2); // beyond the second between tries
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    ExpectHeardOnce(from, kShort);
+}
+
+TEST_F(SoundPathHeardTest, TheSoundGoesOnAfterATurnOfItsLoopFails)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    FailSoundLoopForTesting();
+    ASSERT_TRUE(WaitFor(m_recorder, [] { return !SoundOutputIsLive(); }, 5)) << "the failed turn kept the stream";
+    const double from = m_recorder.Now();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    ExpectHeardOnce(from, kShort);
+}
+
+TEST_F(SoundPathHeardTest, LoudPromptsThatOverlapAreClampedNotWrappedRound)
+{
+    // Two tones apart in pitch, so that whatever their phases their sum goes beyond the sample range.
+    m_first.SetMovie(s_loudLow);
+    m_second.SetMovie(s_loudHigh);
+    const double from = m_recorder.Now();
+    m_first.Play();
+    m_second.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_firstEnds == 1 && m_secondEnds == 1; }, kLong + 5)) << "no end events";
+    Listen(m_recorder, 0.3);
+    EXPECT_GT(m_recorder.SoundTime(from, m_recorder.Now()), kLong - kTolerance) << "not heard";
+    EXPECT_LT(m_recorder.LargestStep(from, m_recorder.Now()), kLargestClampedStep);
+}
