@@ -16,8 +16,9 @@ constexpr auto kRetry = std::chrono::seconds(1);
 // How long the stream stays open after the last play: a chained prompt or a quick reply finds it warm,
 // and the sound device sleeps once it has closed.
 constexpr auto kRestAfter = std::chrono::seconds(3);
-// A turn of the loop while plays go on: it writes, and asks the server how far it has played.
-constexpr int kTurnUs = 10000;
+// A turn of the loop while plays go on: it writes, and asks the server how far it has played, at most
+// this often, so that an answer does not set off the next question at once.
+constexpr auto kTurn = std::chrono::milliseconds(10);
 // A failing loop waits this long before its next turn, so it never spins.
 constexpr int kPauseAfterFailureMs = 1000;
 // The whole latency asked of the server: short, so a play is heard soon after its click, yet long
@@ -164,7 +165,7 @@ void PulseStream::service()
 int PulseStream::timeout() const
 {
     if (!m_playing.empty())
-        return kTurnUs;
+        return int(std::chrono::microseconds(kTurn).count());
     if (!m_stream)
         return -1; // resting: nothing wakes the thread but a play
     const auto wait = std::chrono::ceil<std::chrono::microseconds>(m_restAt - Clock::now());
@@ -371,8 +372,11 @@ void PulseStream::askTiming()
     m_timing = nullptr;
     const bool playing = std::any_of(m_playing.begin(), m_playing.end(),
                                      [](const Playing& playing) { return playing.streamAt >= 0; });
-    if (m_live && (m_unsynced || playing))
+    const auto now = Clock::now();
+    if (m_live && (m_unsynced || playing) && now >= m_nextTimingAt) {
         m_timing = pa_stream_update_timing_info(m_stream, timed, this);
+        m_nextTimingAt = now + kTurn;
+    }
 }
 
 void PulseStream::timed(pa_stream* stream, int success, void* self)

@@ -73,6 +73,7 @@ private:
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     pa_operation* m_timing = nullptr; ///< the timing update asked for, until it is answered
+    Clock::time_point m_nextTimingAt;
     bool m_broken = false; ///< the connection or the stream has failed: start again
     Clock::time_point m_retryAt;
     Clock::time_point m_restAt; ///< when the stream closes if no play comes

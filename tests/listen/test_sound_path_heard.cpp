@@ -136,6 +136,7 @@ TEST_F(SoundPathHeardTest, TheStreamRestsAfterTheLastPlayAndWakesWholeForTheNext
 {
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
     ASSERT_TRUE(WaitFor(m_recorder, [] { return !SoundOutputIsLive(); }, kRestsWithin)) << "the stream does not rest";
+    Listen(m_recorder, 0.5); // the server's answer to the stream's closing
     const long sleeps = SoundThreadSleeps();
     ASSERT_GE(sleeps, 0) << "no sound thread";
     Listen(m_recorder, 1);
