@@ -21,12 +21,13 @@ std::optional<MovieAtom> descend(QFile& file, MovieAtom atom, std::initializer_l
     return atom;
 }
 
-/// An atom's content after its version and flags; nothing when it is shorter than `least` bytes.
+/// The first `least` bytes of an atom's content after its version and flags, all that is read of it, so a
+/// damaged atom as large as the file costs no more; nothing when it is shorter.
 std::optional<QByteArray> fullAtomContent(QFile& file, const std::optional<MovieAtom>& atom, qint64 least)
 {
     if (!atom || atom->end - atom->contentBegin < 4 + least)
         return std::nullopt;
-    QByteArray data(atom->end - atom->contentBegin - 4, Qt::Uninitialized);
+    QByteArray data(least, Qt::Uninitialized);
     if (!ReadAt(file, atom->contentBegin + 4, reinterpret_cast<uchar*>(data.data()), data.size()))
         return std::nullopt;
     return data;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "framework/FolderItem.h"
 #include "framework/Movie.h"
@@ -195,6 +196,29 @@ TEST_F(SoundPathHeardTest, AServerThatStaysStalledLeavesEachPlayItsLengthAndAbou
         }
     }
     Listen(m_recorder, 0.5);
+    const double from = m_recorder.Now();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
+    ExpectHeardOnce(from, kShort);
+}
+
+TEST_F(SoundPathHeardTest, AFileCutShortDuringItsPlayEndsItNoLaterThanItsLengthAndTheNextIsHeard)
+{
+    const std::string path = s_dir->path().toStdString() + "/cut.mov";
+    ASSERT_TRUE(WriteToneMovie(path, kLong, kSilence));
+    const Ref<Movie> movie = FolderItem(path).OpenAsMovie();
+    ASSERT_TRUE(movie);
+    QElapsedTimer timer;
+    timer.start();
+    m_first.SetMovie(movie);
+    m_first.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + 0.3; }, kLong + 3))
+        << "the position does not move on";
+    ASSERT_EQ(truncate(path.c_str(), 4096), 0);
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_firstEnds == 1; }, kLong + 5)) << "no end event";
+    const double took = double(timer.nsecsElapsed()) / 1e9;
+    EXPECT_GE(took, movie->Duration());
+    EXPECT_LT(took, movie->Duration() + 0.5) << "the play waited for sound its file no longer held";
+    Listen(m_recorder, 0.3);
     const double from = m_recorder.Now();
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
     ExpectHeardOnce(from, kShort);
