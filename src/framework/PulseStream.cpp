@@ -28,6 +28,8 @@ constexpr std::uint32_t kLatencyBytes = kSoundRate / 1000 * 40 * sizeof(std::int
 // stream rests.
 constexpr std::uint32_t kMostLatencyBytes = kLatencyBytes * 8;
 
+std::atomic<bool> largestBufferForTesting{false};
+
 pa_buffer_attr bufferOf(std::uint32_t latencyBytes)
 {
     pa_buffer_attr buffer{};
@@ -106,6 +108,8 @@ void PulseStream::wake()
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one); // full only when already due
 }
+
+void PulseStream::AskLargestBuffer(bool largest) { largestBufferForTesting = largest; }
 
 void PulseStream::failNextTurn()
 {
@@ -201,6 +205,8 @@ void PulseStream::openStream()
     pa_stream_set_state_callback(m_stream, streamChanged, this);
     pa_stream_set_write_callback(m_stream, writeWanted, this);
     pa_stream_set_underflow_callback(m_stream, starved, this);
+    if (largestBufferForTesting)
+        m_latencyBytes = kMostLatencyBytes;
     const pa_buffer_attr buffer = bufferOf(m_latencyBytes);
     // No device named: the server's default sink, and the new one when the desktop changes it. The time
     // is not interpolated: a stalled server must not seem to play on.

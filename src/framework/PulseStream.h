@@ -34,6 +34,8 @@ public:
     bool isLive() const { return m_live; }
     /// Tests: the thread's next turn fails.
     void failNextTurn();
+    /// Tests: streams opened from now on start with the largest buffer.
+    static void AskLargestBuffer(bool largest);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -51,6 +51,8 @@ bool SoundOutputIsLive() { return stream() && stream()->isLive(); }
 
 void CloseSoundOutput() { stream().reset(); }
 
+void SetLargestSoundBufferForTesting(bool largest) { PulseStream::AskLargestBuffer(largest); }
+
 void FailSoundLoopForTesting()
 {
     if (stream())

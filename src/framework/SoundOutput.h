@@ -38,3 +38,5 @@ bool SoundOutputIsLive();
 void CloseSoundOutput();
 /// Tests: the sound thread's next turn fails, as a failed poll would.
 void FailSoundLoopForTesting();
+/// Tests: streams opened from now on ask the server for the largest buffer, as after dropouts.
+void SetLargestSoundBufferForTesting(bool largest);

@@ -98,6 +98,7 @@ protected:
     void TearDown() override
     {
         unsetenv("PULSE_SERVER");
+        SetLargestSoundBufferForTesting(false);
         SetSilentPlaybackForTesting(true);
     }
 
@@ -222,6 +223,27 @@ TEST_F(SoundPathHeardTest, AFileCutShortDuringItsPlayEndsItNoLaterThanItsLengthA
     const double from = m_recorder.Now();
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
     ExpectHeardOnce(from, kShort);
+}
+
+TEST_F(SoundPathHeardTest, WithTheLargestBufferStopStillSilencesAtOnceAndPlayGoesOnFromWhatWasHeard)
+{
+    // As after dropouts: what the server holds of a play is long enough to hear.
+    CloseSoundOutput();
+    SetLargestSoundBufferForTesting(true);
+    m_first.SetMovie(s_long);
+    const double from = m_recorder.Now();
+    m_first.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + kLong / 2; }, kLong + 3))
+        << "the position does not move on";
+    m_first.Stop();
+    const double heard = m_first.Position() - kSilence;
+    Listen(m_recorder, 0.5);
+    m_first.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_firstEnds == 1; }, kLong + 5)) << "no end event";
+    const auto bursts = Heard(from);
+    ASSERT_EQ(bursts.size(), 2u) << Describe(bursts);
+    EXPECT_NEAR(bursts[0].length, heard, kTolerance) << "up to the Stop: " << Describe(bursts);
+    EXPECT_NEAR(bursts[1].length, kLong - heard, kTolerance) << "the rest: " << Describe(bursts);
 }
 
 TEST_F(SoundPathHeardTest, AServerThatComesLaterIsHeard)
