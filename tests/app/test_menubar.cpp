@@ -13,6 +13,7 @@
 #include "clock/Window1.h"
 #include "framework/Picture.h"
 #include "support/ProgramFixture.h"
+#include "support/Watchdog.h"
 
 using MenuBarTest = ProgramFixture;
 
@@ -119,7 +120,7 @@ protected:
         window->Timer1->SetMode(0);
         window->Timer3->SetMode(0);
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget(), kHangMs)) << "the window never became active";
     }
     void TearDown() override
     {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/Watchdog.h"
+
 namespace {
 struct DisplayCase {
     const char* name;
@@ -34,7 +36,8 @@ TEST_P(NoDisplayTest, TheProgramSaysSoInOneLineAndExitsWithStatusOne)
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(HORAVEL_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(10000));
+    ASSERT_TRUE(program.waitForFinished(kHangMs))
+        << "the program did not end within " << kHangMs / 1000 << " s: " << program.readAllStandardError().toStdString();
 
     const std::string errors = program.readAllStandardError().toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by signal " << program.exitCode();

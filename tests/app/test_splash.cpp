@@ -12,6 +12,7 @@
 #include "clock/Window1.h"
 #include "media/Assets.h"
 #include "support/ProgramFixture.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(SplashTest, TheSplashComingToTheFrontIsRemembered)
     auto splash = start();
     EXPECT_FALSE(splash->Window2Showing);
     splash->Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(splash->Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash->Widget(), kHangMs)) << "the window never became active";
     EXPECT_TRUE(splash->Window2Showing);
 }
 

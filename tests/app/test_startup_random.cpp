@@ -14,6 +14,7 @@
 #include "clock/Window1.h"
 #include "framework/MoviePlayer.h"
 #include "framework/Runtime.h"
+#include "support/Watchdog.h"
 
 // Every test seeds the random numbers, which would hide a program that never seeds them: the first
 // rows are dealt here in fresh processes, each this test program started again for one hidden case.
@@ -68,7 +69,12 @@ std::string FirstRowsOfAStartUp(const QTemporaryDir& folder, int run)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StartUpChild.DealFirstRows")});
-    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    if (!child.waitForFinished(2 * kHangMs)) {
+        ADD_FAILURE() << "the started program did not end within " << 2 * kHangMs / 1000 << " s:\n"
+                      << child.readAll().toStdString();
+        return {};
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
         ADD_FAILURE() << "the started program failed:\n" << child.readAll().toStdString();
         return {};
     }

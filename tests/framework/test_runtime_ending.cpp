@@ -6,6 +6,8 @@
 #include <csignal>
 #include <string>
 
+#include "support/Watchdog.h"
+
 namespace {
 struct Ending {
     bool finished = false;
@@ -15,7 +17,7 @@ struct Ending {
     std::string errors;
 };
 
-/// Runs the probe program in one of its ways to end and waits up to ten seconds for it.
+/// Runs the probe program in one of its ways to end and waits for it, up to the watchdog's time.
 Ending runProbe(const char* way, int signal = 0)
 {
     QProcess probe;
@@ -23,7 +25,7 @@ Ending runProbe(const char* way, int signal = 0)
     clock.start();
     probe.start(QStringLiteral(HORAVEL_RUNTIME_PROBE), {QString::fromLatin1(way), QString::number(signal)});
     Ending ending;
-    ending.finished = probe.waitForFinished(10000);
+    ending.finished = probe.waitForFinished(kHangMs);
     ending.milliseconds = clock.elapsed();
     if (!ending.finished) {
         probe.kill();
@@ -49,7 +51,7 @@ TEST(RuntimeEndingTest, AnExitFromInsideTheLoopLeavesTheWindowsAlone)
 {
     // What Xlib does when the display goes away: exit(1) while a window is open.
     const Ending ending = runProbe("exit-inside-loop");
-    ASSERT_TRUE(ending.finished);
+    ASSERT_TRUE(ending.finished) << "the probe did not end within " << kHangMs / 1000 << " s";
     EXPECT_FALSE(ending.bySignal);
     EXPECT_EQ(ending.status, 1);
     EXPECT_EQ(ending.errors.find("window destroyed"), std::string::npos) << ending.errors;
@@ -59,7 +61,7 @@ TEST(RuntimeEndingTest, AnExitFromInsideTheLoopLeavesTheWindowsAlone)
 TEST_P(BlockedSignalTest, EndsTheProcessAfterTheGraceTime)
 {
     const Ending ending = runProbe("block-after-signal", GetParam().signal);
-    ASSERT_TRUE(ending.finished) << "the signal was never honoured";
+    ASSERT_TRUE(ending.finished) << "the signal was not honoured within " << kHangMs / 1000 << " s";
     EXPECT_TRUE(ending.bySignal);
     EXPECT_EQ(ending.status, GetParam().signal);
     EXPECT_GE(ending.milliseconds, 900) << "the signal first waits for the event loop";
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, BlockedSignalTest, testing::ValuesIn(kSignals)
 TEST(RuntimeEndingTest, ASignalTheLoopTookWaitsForTheWindowsBeyondTheGraceTime)
 {
     const Ending ending = runProbe("hold-signal", SIGTERM);
-    ASSERT_TRUE(ending.finished);
+    ASSERT_TRUE(ending.finished) << "the probe did not end within " << kHangMs / 1000 << " s";
     EXPECT_FALSE(ending.bySignal) << "ended by signal " << ending.status;
     EXPECT_EQ(ending.status, 7) << ending.errors;
 }

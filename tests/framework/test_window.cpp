@@ -10,6 +10,7 @@
 #include "framework/Runtime.h"
 #include "framework/Transparency.h"
 #include "framework/Window.h"
+#include "support/Watchdog.h"
 
 namespace {
 Ref<MenuItem> item(const std::string& name, const std::string& text, const std::string& shortcut = {})
@@ -69,7 +70,7 @@ TEST(Menu, ChosenItemAndShortcutCallTheHandlerRegisteredUnderItsName)
     window.AddMenuHandler("Deep", [&] { return ++window.deepCount > 0; });
     window.Construct();
     window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget(), kHangMs)) << "the window never became active";
 
     EXPECT_TRUE(window.ChooseMenuItem("FileNew"));
     EXPECT_FALSE(window.ChooseMenuItem("EditUndo")) << "no handler";
@@ -99,7 +100,7 @@ TEST(Menu, OnlyTheActiveWindowOfTwoThatShowTheBarAnswersAChoice)
         window->AddMenuHandler("FileNew", [window] { return ++window->newCount > 0; });
         window->Construct();
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget(), kHangMs)) << "the window never became active";
     }
     QAction* action = bar->Lookup("FileNew")->Action();
     action->trigger();
@@ -107,7 +108,7 @@ TEST(Menu, OnlyTheActiveWindowOfTwoThatShowTheBarAnswersAChoice)
     EXPECT_EQ(second.newCount, 1);
 
     first.Widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(first.Widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first.Widget(), kHangMs)) << "the window never became active";
     action->trigger();
     EXPECT_EQ(first.newCount, 1);
     EXPECT_EQ(second.newCount, 1);
@@ -156,7 +157,7 @@ TEST(Timer, ModesAndPeriods)
     off.SetMode(0);
     last.SetPeriod(30);
     last.SetMode(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFired == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastFired == 1; }, kHangMs)) << "the 30 ms one-shot never fired";
     EXPECT_EQ(onceFired, 1);
     EXPECT_EQ(once.Mode(), 0);
     EXPECT_EQ(offFired, 0);

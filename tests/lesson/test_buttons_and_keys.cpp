@@ -13,6 +13,7 @@
 #include "app/Window2.h"
 #include "framework/Controls.h"
 #include "framework/Timer.h"
+#include "support/Watchdog.h"
 
 namespace {
 /// The main window shown and active in front of a person, with a mouse and a keyboard.
@@ -26,7 +27,7 @@ protected:
             timer->SetMode(0);
         Window2()->Hide();
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Widget(), kHangMs)) << "the window never became active";
     }
 
     /// A left click at the control's centre, delivered to the window as the desktop delivers it, so

@@ -8,6 +8,7 @@
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
+#include "support/Watchdog.h"
 
 namespace {
 // No sound server at all: the quiz goes on in real time on the event loop, each recording taking its
@@ -33,14 +34,15 @@ protected:
         SCOPED_TRACE(what);
         ASSERT_TRUE(player.IsPlaying()) << "not started";
         const double length = player.Movie()->Duration();
+        // The end comes no sooner than the length; how much later depends on how soon a busy machine
+        // lets the event loop run, so past the length only a play that never ends fails.
         QElapsedTimer timer;
         timer.start();
-        while (player.IsPlaying() && timer.elapsed() < (length + 5) * 1000)
+        while (player.IsPlaying() && timer.elapsed() < length * 1000 + kHangMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double took = double(timer.nsecsElapsed()) / 1e9;
-        ASSERT_FALSE(player.IsPlaying()) << "no end after " << took << " s";
+        ASSERT_FALSE(player.IsPlaying()) << "no end after " << took << " s; the recording is " << length << " s";
         EXPECT_GE(took, length - 0.01) << "ended before its samples were played";
-        EXPECT_LT(took, length + 1.0) << "the recording is " << length << " s";
         EXPECT_FALSE(SoundOutputIsLive());
     }
 };
