@@ -13,8 +13,11 @@
 #include "support/ToneMovie.h"
 
 namespace {
-// Before and after the tone, so plays back to back stay apart: together longer than a gap inside a burst.
+// Before the tone, and after it, so plays back to back stay apart: together longer than a gap inside a
+// burst. More after than before, so that a play that goes on from the wrong end of the file is heard
+// for a different time.
 constexpr double kSilence = 0.12;
+constexpr double kTail = 0.3;
 // The pause after a Stop, longer than a gap inside a burst.
 constexpr double kPause = 0.3;
 constexpr double kTone = 0.3;
@@ -30,7 +33,7 @@ protected:
     {
         s_dir = std::make_unique<QTemporaryDir>();
         const std::string path = s_dir->path().toStdString() + "/prompt.mov";
-        if (WriteToneMovie(path, kTone, kSilence))
+        if (WriteToneMovie(path, Tone{kTone, kSilence, kTail}))
             s_movie = FolderItem(path).OpenAsMovie();
     }
     static void TearDownTestSuite()

@@ -19,8 +19,11 @@
 #include "support/ToneMovie.h"
 
 namespace {
-// Before and after each tone, so that plays back to back stay apart.
+// Before each tone, and at least as much after it, so that plays back to back stay apart.
 constexpr double kSilence = 0.12;
+// After the long tone: more than before it, so that a play that goes on from the wrong end of the
+// file is heard for a different time.
+constexpr double kLongTail = 0.5;
 constexpr double kShort = 0.3;
 constexpr double kLong = 1.5;
 constexpr double kTolerance = 0.06;
@@ -67,10 +70,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = std::make_unique<QTemporaryDir>();
-        s_short = ToneMovie("short.mov", kShort, 1, 440);
-        s_long = ToneMovie("long.mov", kLong, 1, 440);
-        s_loudLow = ToneMovie("loudlow.mov", kLong, 5, 440);
-        s_loudHigh = ToneMovie("loudhigh.mov", kLong, 5, 550);
+        s_short = ToneMovie("short.mov", {kShort, kSilence, kSilence});
+        s_long = ToneMovie("long.mov", {kLong, kSilence, kLongTail});
+        // Two loud tones apart in pitch, so that whatever their phases their sum goes beyond the range.
+        s_loudLow = ToneMovie("loudlow.mov", {kLong, kSilence, kSilence, 5, 440});
+        s_loudHigh = ToneMovie("loudhigh.mov", {kLong, kSilence, kSilence, 5, 550});
     }
     static void TearDownTestSuite()
     {
@@ -80,10 +84,10 @@ protected:
         s_loudHigh.Reset();
         s_dir.reset();
     }
-    static Ref<Movie> ToneMovie(const char* name, double seconds, double volume, int frequency)
+    static Ref<Movie> ToneMovie(const char* name, const Tone& tone)
     {
         const std::string path = s_dir->path().toStdString() + "/" + name;
-        return WriteToneMovie(path, seconds, kSilence, volume, frequency) ? FolderItem(path).OpenAsMovie() : Ref<Movie>();
+        return WriteToneMovie(path, tone) ? FolderItem(path).OpenAsMovie() : Ref<Movie>();
     }
 
     void SetUp() override
@@ -271,7 +275,6 @@ TEST_F(SoundPathHeardTest, TheSoundGoesOnAfterATurnOfItsLoopFails)
 
 TEST_F(SoundPathHeardTest, LoudPromptsThatOverlapAreClampedNotWrappedRound)
 {
-    // Two tones apart in pitch, so that whatever their phases their sum goes beyond the sample range.
     m_first.SetMovie(s_loudLow);
     m_second.SetMovie(s_loudHigh);
     const double from = m_recorder.Now();
