@@ -16,7 +16,7 @@ namespace {
 // more than a stream takes to open or a sleeping sound device to wake, and more than a brief stall of
 // the server, so a play the server keeps up with ends when it is heard whole; a play on a server that
 // stays stalled ends this much after its length.
-constexpr double kHeardAllowance = 1.0;
+constexpr double kHeardAllowance = 0.9;
 constexpr int kShortestWaitMs = 5;
 
 /// Playback runs on real time, or, while tests keep playback silent, on a clock that only
