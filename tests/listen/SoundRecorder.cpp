@@ -12,7 +12,7 @@ namespace {
 constexpr int kRate = 16000;
 constexpr int kWindow = kRate / 100; // 10 ms
 constexpr double kLoud = 500;        // RMS of a window with sound; the test tone is about 2900
-constexpr int kLongestGap = 15;      // windows of silence inside one burst
+constexpr int kLongestGap = 20;      // windows of silence inside one burst
 }
 
 SoundRecorder::~SoundRecorder()

@@ -19,7 +19,7 @@ public:
     bool Start(std::string& error);
     /// Seconds recorded so far.
     double Now();
-    /// The stretches of sound between two times of the recording. A gap of up to 150 ms does not part
+    /// The stretches of sound between two times of the recording. A gap of up to 200 ms does not part
     /// them: on a busy machine the server may starve for a moment, and what it plays after the gap is the
     /// rest of the same sound.
     std::vector<Burst> Bursts(double from, double to);
