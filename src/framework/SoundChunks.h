@@ -25,7 +25,7 @@ private:
     class Records {
     public:
         Records(int fd, const SoundTrack::Table& table) : m_fd(fd), m_table(table) {}
-        /// The record at `index` (never below the last one asked for); nullptr when the file fails.
+        /// The record at `index`, read with the block that follows it; nullptr when the file fails.
         const unsigned char* At(std::int64_t index);
 
     private:

@@ -10,7 +10,6 @@
 namespace {
 // A quarter of a second at a time: little memory, and few reads for the stream's small requests.
 constexpr std::int64_t kBlockFrames = 8192;
-constexpr std::int64_t kBytesPerFrame = 2;
 }
 
 SoundReader::SoundReader(int fd, const SoundTrack& track, std::int64_t first)

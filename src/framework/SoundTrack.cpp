@@ -6,8 +6,6 @@
 #include "framework/SoundChunks.h"
 
 namespace {
-constexpr qint64 kBytesPerFrame = 2;
-
 /// The atom reached from `atom` through the path of types, or nothing.
 std::optional<MovieAtom> descend(QFile& file, MovieAtom atom, std::initializer_list<quint32> path)
 {
