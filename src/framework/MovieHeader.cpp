@@ -39,12 +39,12 @@ std::optional<double> headerDuration(QFile& file, const MovieAtom& mvhd)
     return seconds;
 }
 
-std::optional<SoundTrack> firstSoundTrack(QFile& file, const std::vector<MovieAtom>& atoms)
+std::optional<SoundTrack> firstSoundTrack(QFile& file, const std::vector<MovieAtom>& atoms, double headerSeconds)
 {
     for (const MovieAtom& atom : atoms) {
         if (atom.type != FourCC("trak"))
             continue;
-        if (auto sound = ReadSoundTrack(file, atom); sound && sound->Seconds() <= kLongestMovieSeconds)
+        if (auto sound = ReadSoundTrack(file, atom, headerSeconds); sound && sound->Seconds() <= kLongestMovieSeconds)
             return sound;
     }
     return std::nullopt;
@@ -68,5 +68,5 @@ std::optional<MovieHeader> ReadMovieHeader(const std::string& path)
     const std::optional<double> duration = mvhd ? headerDuration(file, *mvhd) : std::nullopt;
     if (!duration)
         return std::nullopt;
-    return MovieHeader{*duration, firstSoundTrack(file, *inside)};
+    return MovieHeader{*duration, firstSoundTrack(file, *inside, *duration)};
 }

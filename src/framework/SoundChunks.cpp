@@ -57,7 +57,8 @@ bool SoundChunks::Next(Chunk& chunk)
 }
 
 // A run's record: its first chunk (counted from 1), the frames in each of its chunks, its description.
-// The first run starts at chunk 1 and each starts after the one before.
+// The first run starts at chunk 1 and each starts after the one before. A run of empty chunks is
+// damaged: a play would walk all of them before its first sample, however short the sound.
 bool SoundChunks::nextRun()
 {
     ++m_run;
@@ -66,6 +67,8 @@ bool SoundChunks::nextRun()
         return false;
     const std::int64_t first = qFromBigEndian<quint32>(run);
     m_runFrames = qFromBigEndian<quint32>(run + 4);
+    if (m_runFrames == 0)
+        return false;
     if (m_run + 1 == m_runCount) {
         m_nextRunFirst = std::numeric_limits<std::int64_t>::max();
         return true;

@@ -15,7 +15,8 @@ public:
     };
 
     SoundChunks(int fd, const SoundTrack& track);
-    /// The next chunk; false after the last, or when the file no longer holds the tables.
+    /// The next chunk, of a frame or more; false after the last, or when the file no longer holds the
+    /// tables or they are damaged.
     bool Next(Chunk& chunk);
     /// Whether the tables read so far were whole and well-formed.
     bool Failed() const { return m_failed; }

@@ -1,6 +1,7 @@
 #include "framework/SoundTrack.h"
 
 #include <QtEndian>
+#include <cmath>
 
 #include "framework/MovieAtoms.h"
 #include "framework/SoundChunks.h"
@@ -69,6 +70,15 @@ std::optional<SoundTrack::Table> table(QFile& file, const std::optional<MovieAto
     return found;
 }
 
+/// The most chunks a sound of the header's length can need, a frame each, with a second more for the
+/// header's rounding. A table that counts more is damaged, and is refused before any of it is read: a
+/// walk of it would hold the start-up, and then every play on the one sound thread, for as long as it
+/// is large, and a sparse file makes it as large as a file can be at no cost to the disk.
+std::int64_t mostChunks(double headerSeconds)
+{
+    return std::int64_t(std::ceil(headerSeconds * kSoundRate)) + kSoundRate;
+}
+
 /// Walks every chunk once: each lies inside the file and apart, so together they are no larger than it.
 std::optional<std::int64_t> framesInFile(QFile& file, const SoundTrack& track)
 {
@@ -87,7 +97,7 @@ std::optional<std::int64_t> framesInFile(QFile& file, const SoundTrack& track)
 }
 }
 
-std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak)
+std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak, double headerSeconds)
 {
     const auto stbl = descend(file, trak, {FourCC("mdia"), FourCC("minf"), FourCC("stbl")});
     if (!isSoundTrack(file, trak) || !stbl)
@@ -98,7 +108,8 @@ std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak)
     const bool wide = !descend(file, *stbl, {FourCC("stco")});
     const auto offsets = table(file, descend(file, *stbl, {FourCC(wide ? "co64" : "stco")}), wide ? 8 : 4);
     const auto runs = table(file, descend(file, *stbl, {FourCC("stsc")}), 12);
-    if (!offsets || !runs || runs->count < 1)
+    const std::int64_t most = mostChunks(headerSeconds);
+    if (!offsets || !runs || runs->count < 1 || offsets->count > most || runs->count > most)
         return std::nullopt;
     SoundTrack track;
     track.offsets = *offsets;

@@ -29,6 +29,7 @@ struct SoundTrack {
 };
 
 /// The sound of a movie's track when the track is a sound track of 16-bit PCM (`twos` or `sowt`), mono,
-/// at kSoundRate, whose chunks all lie inside the file and together are no larger than it; nothing
-/// otherwise. Reads the sample tables once, a block at a time, and keeps none of them.
-std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak);
+/// at kSoundRate, whose chunks all lie inside the file, each holds a frame or more, and together are no
+/// larger than it, with no more chunks or runs of chunks than a sound of the header's length can need;
+/// nothing otherwise. Reads the sample tables once, a block at a time, and keeps none of them.
+std::optional<SoundTrack> ReadSoundTrack(QFile& file, const MovieAtom& trak, double headerSeconds);

@@ -64,7 +64,10 @@ protected:
     }
     Ref<Movie> Open(const SoundMovie& movie)
     {
-        WriteAll(m_path, movie.Bytes());
+        if (!movie.Write(m_path)) {
+            ADD_FAILURE() << "the movie could not be written";
+            return nullptr;
+        }
         return FolderItem(m_path).OpenAsMovie();
     }
 
@@ -99,15 +102,35 @@ TEST_F(MovieSoundTest, SixteenBitMonoPcmAt32KHzIsTheSoundPlayed)
          TwoChunks([](SoundMovie& m) { m.chunks.assign(40, std::vector<std::int16_t>(10, 7)); m.oneChunkForAll = true; }), false},
         {"a header that claims 24 hours", TwoChunks([](SoundMovie& m) { m.headerSeconds = 86400; }), true},
         {"no samples", TwoChunks([](SoundMovie& m) { m.chunks.clear(); }), false},
+        // A header's length and a second more, a frame a chunk, is the most chunks and runs a sound needs.
+        {"one-frame chunks, the most a header of a second allows",
+         TwoChunks([](SoundMovie& m) { m.chunks.assign(2 * kSoundRate, std::vector<std::int16_t>{7}); }), true},
+        {"one-frame chunks, one more than a header of a second allows",
+         TwoChunks([](SoundMovie& m) { m.chunks.assign(2 * kSoundRate + 1, std::vector<std::int16_t>{7}); }), false},
+        {"runs after the last chunk, the most a header of a second allows",
+         TwoChunks([](SoundMovie& m) { m.runsPastTheLastChunk = 2 * kSoundRate - 2; }), true},
+        {"runs after the last chunk, one more than a header of a second allows",
+         TwoChunks([](SoundMovie& m) { m.runsPastTheLastChunk = 2 * kSoundRate - 1; }), false},
+        {"2^28 one-frame chunks in a sparse file, under a header of 3 s", TwoChunks([](SoundMovie& m) {
+             m.headerSeconds = 3;
+             m.chunks = {{7}};
+             m.chunksInAHole = (std::uint64_t(1) << 28) - 1;
+         }), false},
+        {"10^9 one-frame chunks in a sparse file, under a header of 3 s", TwoChunks([](SoundMovie& m) {
+             m.headerSeconds = 3;
+             m.chunks = {{7}};
+             m.chunksInAHole = 1000000000 - 1;
+         }), false},
+        {"a run of empty chunks", TwoChunks([](SoundMovie& m) { m.chunks = {{}, {}, kSecond}; }), false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // A row's failed assertion ends that row only.
+    const auto check = [this](const Case& c) {
         const Ref<Movie> movie = Open(c.movie);
         ASSERT_TRUE(movie) << "a movie whatever its sound";
         ASSERT_EQ(movie->Sound().has_value(), c.sound);
         if (!c.sound) {
             EXPECT_EQ(movie->Duration(), c.movie.headerSeconds) << "the header's length";
-            continue;
+            return;
         }
         std::size_t frames = 0;
         for (const auto& chunk : c.movie.chunks)
@@ -119,6 +142,10 @@ TEST_F(MovieSoundTest, SixteenBitMonoPcmAt32KHzIsTheSoundPlayed)
         if (c.movie.chunks == TwoChunks().chunks && c.movie.offsetShift == 0) {
             EXPECT_EQ(*samples, kAll);
         }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(c);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "support/MovieBytes.h"
 
+#include <fstream>
+#include <unistd.h>
+
 std::string BigEndian(std::uint64_t value, int bytes)
 {
     std::string out;
@@ -29,6 +32,16 @@ std::string FileTypeAtom() { return Atom("ftyp", std::string("qt  \0\0\0\0qt  ",
 
 namespace {
 std::string fullAtom(const char* type, const std::string& payload) { return Atom(type, std::string(4, '\0') + payload); }
+
+/// The start of an atom whose content is `payload` and then `hole` bytes to the file's end.
+std::string atomBeforeAHole(const char* type, const std::string& payload, std::uint64_t hole)
+{
+    if (8 + payload.size() + hole > 0xFFFFFFFF)
+        return BigEndian(1, 4) + type + BigEndian(16 + payload.size() + hole, 8) + payload;
+    return BigEndian(8 + payload.size() + hole, 4) + type + payload;
+}
+
+int offsetBytes(bool wide) { return wide ? 8 : 4; }
 }
 
 std::string SoundMovie::Bytes() const
@@ -38,7 +51,7 @@ std::string SoundMovie::Bytes() const
     std::uint32_t runCount = 0;
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         const std::size_t at = oneChunkForAll ? 0 : data.size();
-        offsets += BigEndian(std::uint64_t(std::int64_t(head.size() + 8 + at) + offsetShift), wideOffsets ? 8 : 4);
+        offsets += BigEndian(std::uint64_t(std::int64_t(head.size() + 8 + at) + offsetShift), offsetBytes(wideOffsets));
         if (i == 0 || chunks[i].size() != chunks[i - 1].size()) {
             runs += BigEndian(i + 1, 4) + BigEndian(chunks[i].size(), 4) + BigEndian(1, 4);
             ++runCount;
@@ -50,17 +63,35 @@ std::string SoundMovie::Bytes() const
             data += format == "sowt" ? std::string{bytes[1], bytes[0]} : bytes;
         }
     }
+    for (std::uint32_t i = 0; i < runsPastTheLastChunk; ++i)
+        runs += BigEndian(chunks.size() + chunksInAHole + 1 + i, 4) + BigEndian(1, 4) + BigEndian(1, 4);
+    runCount += runsPastTheLastChunk;
     std::string description = std::string(6, '\0') + BigEndian(1, 2) + BigEndian(descriptionVersion, 2)
         + std::string(6, '\0') + BigEndian(channels, 2) + BigEndian(bits, 2) + std::string(4, '\0')
         + BigEndian(std::uint64_t(rate) << 16, 4);
     if (descriptionVersion == 1)
         description += BigEndian(1, 4) + BigEndian(2, 4) + BigEndian(2, 4) + BigEndian(2, 4);
-    const std::string stbl = Atom(
+    const std::uint64_t hole = chunksInAHole * offsetBytes(wideOffsets);
+    const std::string stbl = atomBeforeAHole(
         "stbl", fullAtom("stsd", BigEndian(1, 4) + Atom(format.c_str(), description))
                     + fullAtom("stsc", BigEndian(runCount, 4) + runs)
-                    + fullAtom(wideOffsets ? "co64" : "stco", BigEndian(chunks.size(), 4) + offsets));
-    const std::string mdia = Atom("mdia", fullAtom("hdlr", std::string(4, '\0') + handler + std::string(12, '\0'))
-                                              + Atom("minf", stbl));
-    const std::string trak = Atom("trak", Atom("tkhd", std::string(84, '\0')) + mdia);
-    return head + Atom("mdat", data) + Atom("moov", MovieHeaderAtom(0, 1, headerSeconds) + trak);
+                    + atomBeforeAHole(wideOffsets ? "co64" : "stco",
+                                      std::string(4, '\0') + BigEndian(chunks.size() + chunksInAHole, 4) + offsets, hole),
+        hole);
+    const std::string mdia = atomBeforeAHole(
+        "mdia", fullAtom("hdlr", std::string(4, '\0') + handler + std::string(12, '\0')) + atomBeforeAHole("minf", stbl, hole),
+        hole);
+    const std::string trak = atomBeforeAHole("trak", Atom("tkhd", std::string(84, '\0')) + mdia, hole);
+    return head + Atom("mdat", data) + atomBeforeAHole("moov", MovieHeaderAtom(0, 1, headerSeconds) + trak, hole);
+}
+
+bool SoundMovie::Write(const std::string& path) const
+{
+    const std::string bytes = Bytes();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    if (!out)
+        return false;
+    return truncate(path.c_str(), off_t(bytes.size() + chunksInAHole * offsetBytes(wideOffsets))) == 0;
 }

@@ -26,6 +26,13 @@ struct SoundMovie {
     bool oneChunkForAll = false;  ///< every chunk offset leads to the first chunk's samples, stored once
     std::uint32_t headerSeconds = 1; ///< the movie header's claim
     std::vector<std::vector<std::int16_t>> chunks;
+    /// Chunks the offset table holds after those of `chunks`, their records a hole at the file's end that
+    /// takes no disk: each reads as a chunk at the file's start, as large as the last of `chunks`.
+    std::uint64_t chunksInAHole = 0;
+    std::uint32_t runsPastTheLastChunk = 0; ///< runs of one frame a chunk, each after the last chunk
 
+    /// The bytes before the hole.
     std::string Bytes() const;
+    /// Writes the whole file, its hole by truncation; false when it could not.
+    bool Write(const std::string& path) const;
 };
