@@ -13,9 +13,10 @@
 
 namespace {
 // How far the time kept here may run ahead of the sound heard before it is taken as the play's time:
-// more than a stream takes to open or a sleeping sound device to wake, and more than a brief stall of
-// the server, so a play the server keeps up with ends when it is heard whole; a play on a server that
-// stays stalled ends this much after its length.
+// more than a sleeping sound device takes to wake, and more than a brief stall of the server, so a play
+// the server keeps up with ends when it is heard whole; a play on a server that stays stalled ends this
+// much after its length. It counts from when the server said the play's first sample was due, so a sink
+// that starts late delays the end rather than cutting the play.
 constexpr double kHeardAllowance = 0.9;
 constexpr int kShortestWaitMs = 5;
 
@@ -105,6 +106,7 @@ bool PlaybackEngine::start()
         if (fd < 0)
             return false;
         const std::int64_t first = std::min(sound->frames, std::int64_t(std::llround(m_position * kSoundRate)));
+        m_position = double(first) / kSoundRate; // the play starts on a sample, and ends on the last
         m_voice = PlaySound(std::make_unique<SoundReader>(fd, *sound, first), sound->frames - first);
     }
     m_playing = true;
@@ -165,10 +167,10 @@ double PlaybackEngine::position() const
     if (!m_playing)
         return m_position;
     double played = silentNow() - m_startedAt;
-    // A play that will be heard takes the time it is heard in, starting late if the stream was not ready;
-    // one that will not is silent and takes its length.
+    // A play that will be heard takes the time it is heard in, starting late if the stream was not ready
+    // or the sink starts late; one that will not is silent and takes its length.
     if (m_voice && !m_voice->lost)
-        played = std::max(double(m_voice->heard) / kSoundRate, played - kHeardAllowance);
+        played = std::max(m_voice->HeardSeconds(), played - kHeardAllowance - m_voice->StartDelay());
     return std::min(duration(), m_position + played);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Framework-internal: what plays a MoviePlayer's sound. A play opens the movie's file and hands it to the
-// sound output's one stream, which reads the samples; its time is kept here, from the samples' length, so
-// it ends when heard where the server keeps up, and on time where it stalls or is not there. Where tests keep playback silent, the time
-// is the silent clock they move by hand and nothing is read or heard.
+// sound output, which reads the samples; its time is kept here, from the samples' length, so it ends when
+// heard where the server keeps up, and on time where it stalls or is not there. Where tests keep playback
+// silent, the time is the silent clock they move by hand and nothing is read or heard.
 #include <QObject>
 #include <QTimer>
 #include <memory>
@@ -11,7 +11,7 @@
 
 class Movie;
 class MoviePlayer;
-struct SoundVoice;
+class SoundVoice;
 
 /// Whether tests keep playback silent (SetSilentPlaybackForTesting).
 bool PlaybackIsSilentForTesting();

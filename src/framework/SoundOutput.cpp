@@ -1,39 +1,37 @@
 #include "framework/SoundOutput.h"
 
 #include "framework/PlaybackEngine.h"
-#include "framework/PulseStream.h"
+#include "framework/PulseConnection.h"
 
 namespace {
-std::unique_ptr<PulseStream>& stream()
+// Long enough for the thread to close its streams and connection, short enough that a quit is not held.
+constexpr auto kPatienceAtClose = std::chrono::seconds(1);
+
+std::unique_ptr<PulseConnection>& connection()
 {
-    static std::unique_ptr<PulseStream> instance;
+    static std::unique_ptr<PulseConnection> instance;
     return instance;
 }
 
-/// The stream, started if it is not; nullptr when its thread cannot be made.
-PulseStream* openStream()
+/// The connection, started if it is not; nullptr when its thread cannot be made.
+PulseConnection* openConnection()
 {
-    if (!stream())
-        stream() = PulseStream::Start();
-    return stream().get();
+    if (!connection())
+        connection() = PulseConnection::Start();
+    return connection().get();
 }
-}
-
-SoundVoice::SoundVoice(std::unique_ptr<SoundReader> reader, std::int64_t frames)
-    : reader(std::move(reader)), frames(frames)
-{
 }
 
 void StartSoundOutput()
 {
     if (!PlaybackIsSilentForTesting())
-        openStream();
+        openConnection();
 }
 
 std::shared_ptr<SoundVoice> PlaySound(std::unique_ptr<SoundReader> reader, std::int64_t frames)
 {
     auto voice = std::make_shared<SoundVoice>(std::move(reader), frames);
-    if (PulseStream* output = openStream())
+    if (PulseConnection* output = openConnection())
         output->add(voice);
     else
         voice->lost = true;
@@ -43,18 +41,21 @@ std::shared_ptr<SoundVoice> PlaySound(std::unique_ptr<SoundReader> reader, std::
 void EndSound(SoundVoice& voice)
 {
     voice.over = true;
-    if (stream())
-        stream()->wake();
+    if (connection())
+        connection()->wake();
 }
 
-bool SoundOutputIsLive() { return stream() && stream()->isLive(); }
+bool SoundOutputIsLive() { return connection() && connection()->isLive(); }
 
-void CloseSoundOutput() { stream().reset(); }
-
-void SetLargestSoundBufferForTesting(bool largest) { PulseStream::AskLargestBuffer(largest); }
+void CloseSoundOutput()
+{
+    if (connection() && !connection()->stop(kPatienceAtClose))
+        (void)connection().release(); // its thread still uses it
+    connection().reset();
+}
 
 void FailSoundLoopForTesting()
 {
-    if (stream())
-        stream()->failNextTurn();
+    if (connection())
+        connection()->failNextTurn();
 }

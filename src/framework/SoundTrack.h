@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/SoundFormat.h"
+
 class QFile;
 struct MovieAtom;
-
-/// Frames a second of the sound every movie is played in: 16-bit PCM, mono.
-constexpr int kSoundRate = 32000;
-/// Bytes a frame of that sound takes in a movie's file.
-constexpr std::int64_t kBytesPerFrame = 2;
 
 /// Where a movie's sound lies in its file. Only where its sample tables lie is kept, not the tables: a
 /// damaged file's tables may be as large as the file, and a track costs the same however it is cut.

@@ -102,7 +102,6 @@ protected:
     void TearDown() override
     {
         unsetenv("PULSE_SERVER");
-        SetLargestSoundBufferForTesting(false);
         SetSilentPlaybackForTesting(true);
     }
 
@@ -229,11 +228,9 @@ TEST_F(SoundPathHeardTest, AFileCutShortDuringItsPlayEndsItNoLaterThanItsLengthA
     ExpectHeardOnce(from, kShort);
 }
 
-TEST_F(SoundPathHeardTest, WithTheLargestBufferStopStillSilencesAtOnceAndPlayGoesOnFromWhatWasHeard)
+TEST_F(SoundPathHeardTest, StopSilencesWhatTheServerHoldsAtOnceAndPlayGoesOnFromWhatWasHeard)
 {
-    // As after dropouts: what the server holds of a play is long enough to hear.
-    CloseSoundOutput();
-    SetLargestSoundBufferForTesting(true);
+    // The server holds half a second of a play: long enough to hear, were it not silenced.
     m_first.SetMovie(s_long);
     const double from = m_recorder.Now();
     m_first.Play();
