@@ -9,10 +9,10 @@
 #include <sstream>
 
 namespace {
-constexpr int kRate = 16000;
-constexpr int kWindow = kRate / 100; // 10 ms
-constexpr double kLoud = 500;        // RMS of a window with sound; the test tone is about 2900
-constexpr int kLongestGap = 20;      // windows of silence inside one burst
+constexpr double kWindow = 0.01;
+constexpr double kLoud = 500;   // RMS of a window with sound; the test tone is about 2900
+constexpr int kLongestGap = 20; // windows of silence inside one burst
+constexpr double kShortestDropout = 0.001;
 }
 
 SoundRecorder::~SoundRecorder()
@@ -23,18 +23,25 @@ SoundRecorder::~SoundRecorder()
 
 bool SoundRecorder::Start(std::string& error)
 {
-    m_parec.start(QStringLiteral("parec"),
-                  {QStringLiteral("--device=horavel_test_sink.monitor"), QStringLiteral("--format=s16le"),
-                   QStringLiteral("--rate=16000"), QStringLiteral("--channels=1"), QStringLiteral("--raw"),
-                   QStringLiteral("--latency-msec=10")});
+    if (m_source.pipe.empty()) {
+        QStringList arguments{QString::fromStdString("--device=" + m_source.monitor + ".monitor"),
+                              QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(m_source.rate),
+                              QStringLiteral("--channels=1"), QStringLiteral("--raw")};
+        if (m_source.latencyMs > 0)
+            arguments << QStringLiteral("--latency-msec=%1").arg(m_source.latencyMs);
+        m_parec.start(QStringLiteral("parec"), arguments);
+    } else {
+        m_parec.start(QStringLiteral("cat"), {QString::fromStdString(m_source.pipe)});
+    }
     if (!m_parec.waitForStarted(3000)) {
-        error = "parec did not start (scripts/setup installs pulseaudio-utils)";
+        error = "the recorder did not start (scripts/setup installs pulseaudio-utils)";
         return false;
     }
-    // A monitor streams silence too, so a server that answers sends samples at once.
+    // A sink streams silence too, so a server that answers sends samples soon; a monitor with the default
+    // latency sends them two seconds at a time.
     QElapsedTimer waited;
     waited.start();
-    while (Now() < 0.1 && waited.elapsed() < 3000 && m_parec.state() == QProcess::Running)
+    while (Now() < 0.1 && waited.elapsed() < 6000 && m_parec.state() == QProcess::Running)
         m_parec.waitForReadyRead(100);
     if (Now() < 0.1) {
         error = "no sound server to record: the sound_server_start test starts PulseAudio for these tests; parec: "
@@ -59,20 +66,25 @@ void SoundRecorder::read()
 double SoundRecorder::Now()
 {
     read();
-    return static_cast<double>(m_samples.size()) / kRate;
+    return static_cast<double>(m_samples.size()) / m_source.rate;
+}
+
+std::size_t SoundRecorder::sampleAt(double seconds) const
+{
+    return std::min(m_samples.size(), static_cast<std::size_t>(std::max(0.0, seconds) * m_source.rate));
 }
 
 std::vector<bool> SoundRecorder::loudWindows(double from, double to)
 {
     read();
     std::vector<bool> loud;
-    const auto first = static_cast<std::size_t>(std::max(0.0, from) * kRate);
-    const auto last = std::min(m_samples.size(), static_cast<std::size_t>(std::max(0.0, to) * kRate));
-    for (std::size_t at = first; at + kWindow <= last; at += kWindow) {
+    const auto window = static_cast<std::size_t>(kWindow * m_source.rate);
+    const std::size_t last = sampleAt(to);
+    for (std::size_t at = sampleAt(from); at + window <= last; at += window) {
         double sum = 0;
-        for (std::size_t i = at; i < at + kWindow; ++i)
+        for (std::size_t i = at; i < at + window; ++i)
             sum += static_cast<double>(m_samples[i]) * m_samples[i];
-        loud.push_back(std::sqrt(sum / kWindow) > kLoud);
+        loud.push_back(std::sqrt(sum / static_cast<double>(window)) > kLoud);
     }
     return loud;
 }
@@ -83,14 +95,14 @@ std::vector<SoundRecorder::Burst> SoundRecorder::Bursts(double from, double to)
     std::vector<Burst> bursts;
     int silence = 0;
     for (std::size_t i = 0; i < loud.size(); ++i) {
-        const double at = from + static_cast<double>(i) / 100;
+        const double at = from + static_cast<double>(i) * kWindow;
         if (!loud[i]) {
             ++silence;
             continue;
         }
         if (bursts.empty() || silence > kLongestGap)
             bursts.push_back({at, 0});
-        bursts.back().length += 0.01;
+        bursts.back().length += kWindow;
         silence = 0;
     }
     return bursts;
@@ -100,19 +112,40 @@ double SoundRecorder::SoundTime(double from, double to)
 {
     double time = 0;
     for (bool loud : loudWindows(from, to))
-        time += loud ? 0.01 : 0;
+        time += loud ? kWindow : 0;
     return time;
 }
 
 int SoundRecorder::LargestStep(double from, double to)
 {
     read();
-    const auto first = static_cast<std::size_t>(std::max(0.0, from) * kRate);
-    const auto last = std::min(m_samples.size(), static_cast<std::size_t>(std::max(0.0, to) * kRate));
     int largest = 0;
-    for (std::size_t at = first + 1; at < last; ++at)
+    for (std::size_t at = sampleAt(from) + 1; at < sampleAt(to); ++at)
         largest = std::max(largest, std::abs(m_samples[at] - m_samples[at - 1]));
     return largest;
+}
+
+SoundRecorder::Sounds SoundRecorder::ExactSounds(double from, double to, double gap)
+{
+    read();
+    const auto shortest = static_cast<std::size_t>(kShortestDropout * m_source.rate);
+    const auto longest = static_cast<std::size_t>(gap * m_source.rate);
+    Sounds sounds;
+    bool inSound = false;
+    std::size_t zeros = 0;
+    for (std::size_t at = sampleAt(from); at < sampleAt(to); ++at) {
+        if (m_samples[at] == 0) {
+            ++zeros;
+            continue;
+        }
+        if (!inSound || zeros >= longest)
+            ++sounds.count;
+        else
+            sounds.dropouts += zeros >= shortest;
+        inSound = true;
+        zeros = 0;
+    }
+    return sounds;
 }
 
 bool WaitFor(SoundRecorder& recorder, const std::function<bool()>& done, double seconds)

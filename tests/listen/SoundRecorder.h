@@ -5,10 +5,25 @@
 #include <string>
 #include <vector>
 
-/// Records the test sound server's sink (what every player in the test process plays) with parec, and
+/// Records one of the test sound server's sinks (what every player in the test process plays there), and
 /// finds the stretches of sound in what it has recorded.
 class SoundRecorder {
 public:
+    /// What is recorded: a sink's monitor through parec, or the file a pipe sink writes.
+    struct Source {
+        std::string monitor; ///< a sink whose monitor parec records, or empty
+        std::string pipe;    ///< the pipe a pipe sink writes, or empty
+        int latencyMs;       ///< what parec asks of the monitor; 0: its default, long
+        int rate;
+    };
+    /// The default sink's monitor, recorded with a short latency, which keeps the sink from rendering ahead.
+    static Source DefaultSink() { return {"horavel_test_sink", "", 10, 16000}; }
+    /// A sink that renders up to two seconds ahead while idle, so it starts a new stream late.
+    static Source LateSink() { return {"horavel_late_sink", "", 0, 16000}; }
+    /// A sink that plays in real time and writes exactly what it played, in the stream's own format.
+    static Source PipeSink(const std::string& runtimeDir) { return {"", runtimeDir + "/pipe_sink", 0, 32000}; }
+
+    explicit SoundRecorder(Source source = DefaultSink()) : m_source(std::move(source)) {}
     struct Burst {
         double start;  ///< seconds since recording began
         double length; ///< how long it sounds, short gaps inside not counted
@@ -28,11 +43,20 @@ public:
     /// The largest change from one recorded sample to the next between two times: a sum of sounds that
     /// wraps round instead of being clamped jumps by most of the sample range.
     int LargestStep(double from, double to);
+    struct Sounds {
+        int count = 0;    ///< sounds apart by `gap` seconds of exact zeros or more
+        int dropouts = 0; ///< runs of exact zeros of a millisecond or more, shorter than `gap`, inside one
+    };
+    /// The sounds between two times, and how often they stopped dead.
+    Sounds ExactSounds(double from, double to, double gap);
 
 private:
     void read();
     std::vector<bool> loudWindows(double from, double to);
 
+    std::size_t sampleAt(double seconds) const;
+
+    Source m_source;
     QProcess m_parec;
     std::vector<short> m_samples;
     QByteArray m_pending;
