@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,13 @@ constexpr double kLongTail = 0.5;
 constexpr double kShort = 0.3;
 constexpr double kLong = 1.5;
 constexpr double kTolerance = 0.06;
+// Before each prompt of a chain, whose tone sounds to its file's end: an end event that comes before the
+// last sample is heard starts the next prompt early, and the silence between them shrinks.
+constexpr double kChainLead = 0.25;
+// Shorter than what the server waits for before it starts a stream.
+constexpr double kBlip = 0.02;
+// A play that short ends about this soon after it starts: when the server has played it.
+constexpr double kBlipEndsWithin = 0.15;
 // The stream rests a few seconds after the last play; a busy machine may take a little longer.
 constexpr double kRestsWithin = 10;
 // A stalled server leaves a play about a second beyond its length; with room for a busy machine, and
@@ -72,6 +80,9 @@ protected:
         s_dir = std::make_unique<QTemporaryDir>();
         s_short = ToneMovie("short.mov", {kShort, kSilence, kSilence});
         s_long = ToneMovie("long.mov", {kLong, kSilence, kLongTail});
+        s_longToEnd = ToneMovie("longtoend.mov", {kLong, kSilence, 0});
+        s_promptToEnd = ToneMovie("prompttoend.mov", {kShort, kChainLead, 0});
+        s_blip = ToneMovie("blip.mov", {kBlip, 0, 0});
         // Two loud tones apart in pitch, so that whatever their phases their sum goes beyond the range.
         s_loudLow = ToneMovie("loudlow.mov", {kLong, kSilence, kSilence, 5, 440});
         s_loudHigh = ToneMovie("loudhigh.mov", {kLong, kSilence, kSilence, 5, 550});
@@ -80,6 +91,9 @@ protected:
     {
         s_short.Reset();
         s_long.Reset();
+        s_longToEnd.Reset();
+        s_promptToEnd.Reset();
+        s_blip.Reset();
         s_loudLow.Reset();
         s_loudHigh.Reset();
         s_dir.reset();
@@ -92,7 +106,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_short && s_long && s_loudLow && s_loudHigh) << "no tone movies: is ffmpeg installed?";
+        ASSERT_TRUE(s_short && s_long && s_longToEnd && s_promptToEnd && s_blip && s_loudLow && s_loudHigh)
+            << "no tone movies: is ffmpeg installed?";
         std::string error;
         ASSERT_TRUE(m_recorder.Start(error)) << error;
         SetSilentPlaybackForTesting(false);
@@ -127,7 +142,7 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline Ref<Movie> s_short, s_long, s_loudLow, s_loudHigh;
+    static inline Ref<Movie> s_short, s_long, s_longToEnd, s_promptToEnd, s_blip, s_loudLow, s_loudHigh;
     SoundRecorder m_recorder;
     Window m_window{"TestWindow"};
     MoviePlayer m_first{m_window, "First"};
@@ -156,11 +171,11 @@ TEST_F(SoundPathHeardTest, ABriefStallInsideAPlayLosesNothingAndTheNextPromptWai
     // As a chain of prompts does: the next starts from the end event of the one before.
     m_first.OnStop = [this] {
         ++m_firstEnds;
-        m_second.SetMovie(s_short);
+        m_second.SetMovie(s_promptToEnd); // apart from the first by more than a gap inside a burst
         m_second.Play();
     };
     const double from = m_recorder.Now();
-    m_first.SetMovie(s_long);
+    m_first.SetMovie(s_longToEnd); // a stall that cuts its end is heard
     m_first.Play();
     ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + 0.5; }, kLong + 3))
         << "the position does not move on";
@@ -199,8 +214,9 @@ TEST_F(SoundPathHeardTest, AServerThatStaysStalledLeavesEachPlayItsLengthAndAbou
             EXPECT_LT(took, s_short->Duration() + kStalledPlayAtMost) << "the stalled server holds the play up";
         }
     }
-    Listen(m_recorder, 0.5);
+    // From the moment the server goes on: what it held of the plays ended on the clock is never heard.
     const double from = m_recorder.Now();
+    Listen(m_recorder, 0.5);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_short));
     ExpectHeardOnce(from, kShort);
 }
@@ -281,4 +297,67 @@ TEST_F(SoundPathHeardTest, LoudPromptsThatOverlapAreClampedNotWrappedRound)
     Listen(m_recorder, 0.3);
     EXPECT_GT(m_recorder.SoundTime(from, m_recorder.Now()), kLong - kTolerance) << "not heard";
     EXPECT_LT(m_recorder.LargestStep(from, m_recorder.Now()), kLargestClampedStep);
+}
+
+TEST_F(SoundPathHeardTest, AChainOfPromptsThatSoundToTheirEndIsHeardWholeOneAfterAnother)
+{
+    constexpr int kPrompts = 5;
+    m_first.OnStop = [this] {
+        if (++m_firstEnds < kPrompts)
+            m_first.Play();
+    };
+    m_first.SetMovie(s_promptToEnd);
+    const double from = m_recorder.Now();
+    m_first.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_firstEnds == kPrompts; }, kPrompts * (kShort + 2)))
+        << m_firstEnds << " end events";
+    const auto bursts = Heard(from);
+    ASSERT_EQ(bursts.size(), std::size_t(kPrompts)) << Describe(bursts);
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(bursts[i].length, kShort, kTolerance) << Describe(bursts);
+        if (i > 0) {
+            EXPECT_GT(bursts[i].start - bursts[i - 1].start - bursts[i - 1].length, kChainLead - kTolerance)
+                << "the prompt came before the last was heard: " << Describe(bursts);
+        }
+    }
+}
+
+TEST_F(SoundPathHeardTest, APlayShorterThanTheServerWaitsForIsHeardAndEndsWhenPlayed)
+{
+    constexpr int kPlays = 5;
+    const double from = m_recorder.Now();
+    std::vector<double> took;
+    for (int play = 0; play < kPlays; ++play) {
+        SCOPED_TRACE(play);
+        Listen(m_recorder, 0.3);
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(s_blip));
+        took.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    const auto bursts = Heard(from);
+    EXPECT_EQ(bursts.size(), std::size_t(kPlays)) << Describe(bursts);
+    // The median, so one play that a busy machine holds up does not decide.
+    std::nth_element(took.begin(), took.begin() + kPlays / 2, took.end());
+    EXPECT_LT(took[kPlays / 2], kBlipEndsWithin) << "the median play to its end event";
+}
+
+TEST_F(SoundPathHeardTest, APlayOnAConnectionThatFailsEndsOnItsClockAndIsNotHeardAgain)
+{
+    QElapsedTimer timer;
+    timer.start();
+    m_first.SetMovie(s_longToEnd);
+    m_first.Play();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + kLong / 3; }, kLong + 3))
+        << "the position does not move on";
+    const double failed = m_recorder.Now();
+    FailSoundLoopForTesting();
+    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_firstEnds == 1; }, kLong + 5)) << "no end event";
+    const double took = double(timer.nsecsElapsed()) / 1e9;
+    EXPECT_GE(took, s_longToEnd->Duration());
+    EXPECT_LT(took, s_longToEnd->Duration() + 0.5) << "the play waited for sound a failed connection never gives";
+    Listen(m_recorder, 0.5);
+    EXPECT_LT(m_recorder.SoundTime(failed + 0.2, m_recorder.Now()), 0.03)
+        << "the play went on after its connection failed: " << Describe(m_recorder.Bursts(failed, m_recorder.Now()));
 }
