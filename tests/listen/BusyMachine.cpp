@@ -7,10 +7,16 @@
 #include <unistd.h>
 
 namespace {
+bool pactl(const QStringList& arguments) { return QProcess::execute(QStringLiteral("pactl"), arguments) == 0; }
+
 bool setDefaultSink(const std::string& sink)
 {
-    return QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QString::fromStdString(sink)})
-        == 0;
+    return pactl({QStringLiteral("set-default-sink"), QString::fromStdString(sink)});
+}
+
+bool suspendSink(bool suspend)
+{
+    return pactl({QStringLiteral("suspend-sink"), QStringLiteral("horavel_test_sink"), QString::number(int(suspend))});
 }
 }
 
@@ -42,3 +48,11 @@ DefaultSink::DefaultSink(const std::string& sink, std::string& error)
 }
 
 DefaultSink::~DefaultSink() { setDefaultSink("horavel_test_sink"); }
+
+SinkPause::SinkPause(std::string& error)
+{
+    if (!suspendSink(true))
+        error = "pactl could not suspend horavel_test_sink";
+}
+
+SinkPause::~SinkPause() { suspendSink(false); }

@@ -24,3 +24,13 @@ public:
     DefaultSink(const DefaultSink&) = delete;
     DefaultSink& operator=(const DefaultSink&) = delete;
 };
+
+/// Suspends the test sound server's default sink while it lives, as a device that pauses does: the
+/// server still answers, but plays nothing.
+class SinkPause {
+public:
+    explicit SinkPause(std::string& error);
+    ~SinkPause();
+    SinkPause(const SinkPause&) = delete;
+    SinkPause& operator=(const SinkPause&) = delete;
+};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
 #include "framework/Window.h"
+#include "listen/BusyMachine.h"
 #include "listen/ServerStall.h"
 #include "listen/SoundRecorder.h"
 #include "support/ToneMovie.h"
@@ -168,29 +170,44 @@ TEST_F(SoundPathHeardTest, TheStreamRestsAfterTheLastPlayAndWakesWholeForTheNext
 
 TEST_F(SoundPathHeardTest, ABriefStallInsideAPlayLosesNothingAndTheNextPromptWaitsForIt)
 {
+    // The server stopped, as on a machine too busy to run it; or the sink paused, as a device does, while
+    // the server goes on answering.
+    struct Case {
+        const char* name;
+        bool serverStops;
+    } cases[] = {{"the server stops", true}, {"the sink pauses", false}};
     // As a chain of prompts does: the next starts from the end event of the one before.
     m_first.OnStop = [this] {
         ++m_firstEnds;
         m_second.SetMovie(s_promptToEnd); // apart from the first by more than a gap inside a burst
         m_second.Play();
     };
-    const double from = m_recorder.Now();
-    m_first.SetMovie(s_longToEnd); // a stall that cuts its end is heard
-    m_first.Play();
-    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + 0.5; }, kLong + 3))
-        << "the position does not move on";
-    {
-        std::string error;
-        ServerStall stall(error);
-        ASSERT_TRUE(error.empty()) << error;
-        Wait(0.6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int ends = m_secondEnds;
+        const double from = m_recorder.Now();
+        m_first.SetMovie(s_longToEnd); // a stall that cuts its end is heard
+        m_first.Play();
+        ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_first.Position() >= kSilence + 0.5; }, kLong + 3))
+            << "the position does not move on";
+        {
+            std::string error;
+            std::optional<ServerStall> stall;
+            std::optional<SinkPause> pause;
+            if (c.serverStops)
+                stall.emplace(error);
+            else
+                pause.emplace(error);
+            ASSERT_TRUE(error.empty()) << error;
+            Wait(0.6);
+        }
+        ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_secondEnds > ends; }, kLong + kShort + 5)) << "the chain stalled";
+        const auto bursts = Heard(from);
+        EXPECT_NEAR(m_recorder.SoundTime(from, m_recorder.Now()), kLong + kShort, 2 * kTolerance)
+            << "every sample of both, none over another: " << Describe(bursts);
+        ASSERT_FALSE(bursts.empty());
+        EXPECT_NEAR(bursts.back().length, kShort, kTolerance) << "the next prompt on its own: " << Describe(bursts);
     }
-    ASSERT_TRUE(WaitFor(m_recorder, [&] { return m_secondEnds == 1; }, kLong + kShort + 5)) << "the chain stalled";
-    const auto bursts = Heard(from);
-    EXPECT_NEAR(m_recorder.SoundTime(from, m_recorder.Now()), kLong + kShort, 2 * kTolerance)
-        << "every sample of both, none over another: " << Describe(bursts);
-    ASSERT_FALSE(bursts.empty());
-    EXPECT_NEAR(bursts.back().length, kShort, kTolerance) << "the next prompt on its own: " << Describe(bursts);
 }
 
 TEST_F(SoundPathHeardTest, AServerThatStaysStalledLeavesEachPlayItsLengthAndAboutASecond)
