@@ -23,6 +23,10 @@ constexpr double kRestsWithin = 10;
 // What a monitor recorded with the default latency holds back.
 constexpr double kLateMonitor = 2.5;
 constexpr int kBusyLoops = 8;
+// Before each prompt of a chain: longer than a gap inside a burst, so each is heard on its own, and
+// shorter than the latency of a sink that renders ahead, so a prompt started before the last was heard
+// overlaps it.
+constexpr double kChainLead = 0.25;
 constexpr int kPlays = 40;
 // The pauses between plays, in turn: a play chained from the end of the last, and pauses of all lengths
 // short of the stream's rest.
@@ -36,11 +40,13 @@ protected:
         s_dir = std::make_unique<QTemporaryDir>();
         s_word = ToneMovie("word.mov", {1.0, kLead, 0});
         s_prompt = ToneMovie("prompt.mov", {0.3, kLead, 0});
+        s_chained = ToneMovie("chained.mov", {0.3, kChainLead, 0});
     }
     static void TearDownTestSuite()
     {
         s_word.Reset();
         s_prompt.Reset();
+        s_chained.Reset();
         s_dir.reset();
     }
     static Ref<Movie> ToneMovie(const char* name, const Tone& tone)
@@ -51,7 +57,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_word && s_prompt) << "no tone movies: is ffmpeg installed?";
+        ASSERT_TRUE(s_word && s_prompt && s_chained) << "no tone movies: is ffmpeg installed?";
         CloseSoundOutput(); // no stream left on another sink
         SetSilentPlaybackForTesting(false);
         m_player.OnStop = [this] { ++m_ends; };
@@ -71,9 +77,10 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline Ref<Movie> s_word, s_prompt;
+    static inline Ref<Movie> s_word, s_prompt, s_chained;
     Window m_window{"TestWindow"};
     MoviePlayer m_player{m_window, "Player"};
+    MoviePlayer m_other{m_window, "Other"};
     int m_ends = 0;
 };
 }
@@ -98,6 +105,41 @@ TEST_F(SinksHeardTest, ASinkThatStartsANewStreamLateHearsEveryPlayWhole)
     ASSERT_EQ(bursts.size(), 3u) << Describe(bursts);
     for (const auto& burst : bursts)
         EXPECT_NEAR(burst.length, 1.0, kTolerance) << "cut short: " << Describe(bursts);
+}
+
+TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherWhole)
+{
+    constexpr int kPrompts = 6;
+    std::string error;
+    DefaultSink sink("horavel_late_sink", error);
+    ASSERT_TRUE(error.empty()) << error;
+    SoundRecorder recorder(SoundRecorder::LateSink());
+    ASSERT_TRUE(recorder.Start(error)) << error;
+    // As the lesson's prompts do: each is another player's, started from the end event of the last.
+    int prompts = 1;
+    auto next = [&](MoviePlayer& player) {
+        if (++prompts > kPrompts)
+            return;
+        player.SetMovie(s_chained);
+        player.Play();
+    };
+    m_player.OnStop = [&] { next(m_other); };
+    m_other.OnStop = [&] { next(m_player); };
+    const double from = recorder.Now();
+    m_player.SetMovie(s_chained);
+    m_player.Play();
+    ASSERT_TRUE(WaitFor(recorder, [&] { return prompts > kPrompts; }, kPrompts * 3)) << prompts << " prompts";
+    Listen(recorder, kLateMonitor);
+    const auto bursts = recorder.Bursts(from, recorder.Now());
+    ASSERT_EQ(bursts.size(), std::size_t(kPrompts)) << Describe(bursts);
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(bursts[i].length, 0.3, kTolerance) << Describe(bursts);
+        if (i > 0) {
+            EXPECT_GT(bursts[i].start - bursts[i - 1].start - bursts[i - 1].length, kChainLead - kTolerance)
+                << "a prompt came before the last was heard: " << Describe(bursts);
+        }
+    }
 }
 
 TEST_F(SinksHeardTest, PlaysBesideBusyLoopsOnASinkThatPlaysInRealTimeDoNotDropOut)
