@@ -8,7 +8,7 @@ namespace {
 using InSeconds = std::chrono::duration<double>;
 // How far past the server's last answer a play it was playing is taken to have gone on: a little more
 // than the time between answers.
-constexpr double kRunOn = 0.05;
+constexpr double kRunOn = 0.25;
 // The longest a sink is believed to start late; a server that keeps saying "not yet" for longer leaves
 // the play to its clock.
 constexpr double kLongestStartDelay = 4;

@@ -17,8 +17,9 @@ constexpr std::uint32_t bytesOf(int milliseconds)
 // starve the sink. Written a tenth of a second at a time, so the sound thread wakes ten times a second.
 constexpr std::uint32_t kLatencyBytes = bytesOf(500);
 constexpr std::uint32_t kRequestBytes = bytesOf(100);
-// How often the server is asked how far it has played while a play goes on.
-constexpr auto kAskEvery = std::chrono::milliseconds(25);
+// How often the server is asked how far it has played while a play goes on: each answer costs the server
+// far more than the play itself, and between answers the heard position runs on with the clock.
+constexpr auto kAskEvery = std::chrono::milliseconds(200);
 // How long an idle stream stays open: a chained prompt or a quick reply finds it ready, and the sink
 // keeps its pace; the sound device sleeps once it has closed.
 constexpr auto kRestAfter = std::chrono::seconds(3);
