@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <unistd.h>
 
 #include "framework/RegularFile.h"
@@ -10,6 +12,43 @@
 namespace {
 // A quarter of a second at a time: little memory, and few reads for the stream's small requests.
 constexpr std::int64_t kBlockFrames = 8192;
+
+struct ReadHold {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false; // guarded by mutex
+    int waiting = 0;   // guarded by mutex
+};
+
+ReadHold& readHold()
+{
+    static ReadHold hold;
+    return hold;
+}
+
+void waitWhileHeld()
+{
+    ReadHold& hold = readHold();
+    std::unique_lock<std::mutex> lock(hold.mutex);
+    ++hold.waiting;
+    hold.released.wait(lock, [&] { return !hold.held; });
+    --hold.waiting;
+}
+}
+
+void HoldSoundReadsForTesting(bool hold)
+{
+    {
+        std::lock_guard<std::mutex> lock(readHold().mutex);
+        readHold().held = hold;
+    }
+    readHold().released.notify_all();
+}
+
+int HeldSoundReadsForTesting()
+{
+    std::lock_guard<std::mutex> lock(readHold().mutex);
+    return readHold().waiting;
 }
 
 SoundReader::SoundReader(int fd, const SoundTrack& track, std::int64_t first)
@@ -48,6 +87,7 @@ bool SoundReader::nextChunk()
 
 bool SoundReader::readAhead()
 {
+    waitWhileHeld();
     m_block.clear();
     m_taken = 0;
     while (std::int64_t(m_block.size()) < kBlockFrames && !m_failed && nextChunk()) {

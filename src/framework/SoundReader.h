@@ -38,3 +38,9 @@ private:
     std::size_t m_taken = 0; ///< samples of m_block already taken
     bool m_failed = false;
 };
+
+/// Tests: while held, every read of a sound file waits until released, as a read from a disk that does
+/// not answer would.
+void HoldSoundReadsForTesting(bool hold);
+/// Tests: how many reads wait on the hold now.
+int HeldSoundReadsForTesting();
