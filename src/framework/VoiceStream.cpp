@@ -20,6 +20,8 @@ constexpr std::uint32_t kRequestBytes = bytesOf(100);
 // How often the server is asked how far it has played while a play goes on: each answer costs the server
 // far more than the play itself, and between answers the heard position runs on with the clock.
 constexpr auto kAskEvery = std::chrono::milliseconds(200);
+// Until an answer says the play is being heard, so that the clock takes over from its true start.
+constexpr auto kAskUntilHeard = std::chrono::milliseconds(10);
 // How long an idle stream stays open: a chained prompt or a quick reply finds it ready, and the sink
 // keeps its pace; the sound device sleeps once it has closed.
 constexpr auto kRestAfter = std::chrono::seconds(3);
@@ -85,8 +87,11 @@ void VoiceStream::Take(std::shared_ptr<SoundVoice> voice)
     m_voiceAt = m_written;
     m_voiceGiven = 0;
     m_drained = false;
+    m_heardMoving = false;
+    // A stream that has rested may be on a server that has stalled meanwhile: nothing is written until
+    // the server answers, or what it was sent would be heard when it goes on, after the play has ended.
+    m_answered = false;
     m_nextTimingAt = Clock::now();
-    write();
 }
 
 void VoiceStream::Service(Clock::time_point now)
@@ -125,6 +130,7 @@ void VoiceStream::stateChanged(pa_stream* stream, void* self)
     auto* voiceStream = static_cast<VoiceStream*>(self);
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
+        voiceStream->m_answered = true;
         voiceStream->write();
         break;
     case PA_STREAM_FAILED:
@@ -140,7 +146,7 @@ void VoiceStream::writeWanted(pa_stream*, std::size_t, void* self) { static_cast
 
 void VoiceStream::write()
 {
-    if (!m_voice || m_voice->over || m_voice->lost || m_failed || m_voiceGiven == m_voice->frames
+    if (!m_voice || m_voice->over || m_voice->lost || m_failed || !m_answered || m_voiceGiven == m_voice->frames
         || pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return;
     const std::size_t room = pa_stream_writable_size(m_stream);
@@ -178,15 +184,21 @@ void VoiceStream::askTiming(Clock::time_point now)
         return; // one question at a time, so a stalled server is not asked again and again
     forget(m_timing);
     m_timing = nullptr;
-    if (!m_voice || m_drained || m_voice->lost || m_voiceGiven == 0 || now < m_nextTimingAt)
+    if (!m_voice || m_drained || m_voice->lost || now < m_nextTimingAt
+        || pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return;
     m_timing = pa_stream_update_timing_info(m_stream, timed, this);
-    m_nextTimingAt = now + kAskEvery;
+    m_nextTimingAt = now + (m_heardMoving ? kAskEvery : kAskUntilHeard);
 }
 
 void VoiceStream::timed(pa_stream* stream, int success, void* self)
 {
     auto* voiceStream = static_cast<VoiceStream*>(self);
+    if (success && !voiceStream->m_answered) {
+        voiceStream->m_answered = true;
+        voiceStream->write();
+        return;
+    }
     pa_usec_t latency = 0;
     int negative = 0;
     const pa_timing_info* timing = pa_stream_get_timing_info(stream);
@@ -195,6 +207,7 @@ void VoiceStream::timed(pa_stream* stream, int success, void* self)
     // The server will have played what was written when the latency has passed.
     const std::int64_t waiting = negative ? 0 : std::int64_t(latency * kSoundRate / 1000000);
     const std::int64_t heard = voiceStream->m_written - waiting - voiceStream->m_voiceAt;
+    voiceStream->m_heardMoving = timing->playing && heard > 0;
     voiceStream->m_voice->Answered(Clock::now(), std::min(heard, voiceStream->m_voiceGiven),
                                    voiceStream->m_voiceGiven, timing->playing != 0);
 }

@@ -53,6 +53,8 @@ private:
     std::int64_t m_voiceAt = 0;    ///< where in the stream the play's first sample is
     std::int64_t m_voiceGiven = 0; ///< samples of the play written
     bool m_drained = false;        ///< the server has played all of the play
+    bool m_heardMoving = false;    ///< the server's last answer said the play was being heard
+    bool m_answered = false;       ///< the server has answered since the play came
     bool m_failed = false;
     bool m_spent = false; ///< a play was cut short: what the server holds of it goes with the stream
     pa_operation* m_timing = nullptr;

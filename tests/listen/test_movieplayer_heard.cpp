@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
-#include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/Window.h"
 #include "listen/SoundRecorder.h"
-#include "support/ToneMovie.h"
+#include "listen/ToneMovies.h"
 
 namespace {
 // Before the tone, and after it, so plays back to back stay apart: together longer than a gap inside a
@@ -31,15 +29,11 @@ class MoviePlayerHeardTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const std::string path = s_dir->path().toStdString() + "/prompt.mov";
-        if (WriteToneMovie(path, Tone{kTone, kSilence, kTail}))
-            s_movie = FolderItem(path).OpenAsMovie();
+        s_movie = OpenToneMovie("prompt.mov", Tone{kTone, kSilence, kTail});
     }
     static void TearDownTestSuite()
     {
         s_movie.Reset();
-        s_dir.reset();
     }
 
     void SetUp() override
@@ -83,7 +77,6 @@ protected:
             EXPECT_NEAR(bursts[i].length, lengths[i], kTolerance) << "burst " << i << ", " << Describe(bursts);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
     static inline Ref<Movie> s_movie;
     SoundRecorder m_recorder;
     Window m_window{"TestWindow"};

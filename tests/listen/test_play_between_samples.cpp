@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <sstream>
 #include <vector>
 
-#include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundFormat.h"
 #include "framework/Window.h"
 #include "listen/SoundRecorder.h"
-#include "support/ToneMovie.h"
+#include "listen/ToneMovies.h"
 
 namespace {
 constexpr double kTone = 0.25;
@@ -32,15 +30,11 @@ class PlayBetweenSamplesTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const std::string path = s_dir->path().toStdString() + "/tone.mov";
-        if (WriteToneMovie(path, kTone))
-            s_movie = FolderItem(path).OpenAsMovie();
+        s_movie = OpenToneMovie("between.mov", Tone{kTone});
     }
     static void TearDownTestSuite()
     {
         s_movie.Reset();
-        s_dir.reset();
     }
 
     void SetUp() override
@@ -54,7 +48,6 @@ protected:
     }
     void TearDown() override { SetSilentPlaybackForTesting(true); }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
     static inline Ref<Movie> s_movie;
     SoundRecorder m_recorder;
     Window m_window{"TestWindow"};

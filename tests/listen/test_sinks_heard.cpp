@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 
-#include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
 #include "framework/Window.h"
 #include "listen/BusyMachine.h"
 #include "listen/SoundRecorder.h"
-#include "support/ToneMovie.h"
+#include "listen/ToneMovies.h"
 
 namespace {
 // Before each tone, in exact zeros; the tones sound to their file's end, so a play cut short is heard
@@ -37,22 +35,15 @@ class SinksHeardTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        s_word = ToneMovie("word.mov", {1.0, kLead, 0});
-        s_prompt = ToneMovie("prompt.mov", {0.3, kLead, 0});
-        s_chained = ToneMovie("chained.mov", {0.3, kChainLead, 0});
+        s_word = OpenToneMovie("word.mov", {1.0, kLead, 0});
+        s_prompt = OpenToneMovie("prompt.mov", {0.3, kLead, 0});
+        s_chained = OpenToneMovie("chained.mov", {0.3, kChainLead, 0});
     }
     static void TearDownTestSuite()
     {
         s_word.Reset();
         s_prompt.Reset();
         s_chained.Reset();
-        s_dir.reset();
-    }
-    static Ref<Movie> ToneMovie(const char* name, const Tone& tone)
-    {
-        const std::string path = s_dir->path().toStdString() + "/" + name;
-        return WriteToneMovie(path, tone) ? FolderItem(path).OpenAsMovie() : Ref<Movie>();
     }
 
     void SetUp() override
@@ -76,7 +67,6 @@ protected:
         ASSERT_TRUE(WaitFor(recorder, [&] { return m_ends > ends; }, movie->Duration() + 10)) << "no end event";
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
     static inline Ref<Movie> s_word, s_prompt, s_chained;
     Window m_window{"TestWindow"};
     MoviePlayer m_player{m_window, "Player"};

@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <fstream>
 #include <memory>
@@ -19,7 +17,8 @@
 #include "listen/BusyMachine.h"
 #include "listen/ServerStall.h"
 #include "listen/SoundRecorder.h"
-#include "support/ToneMovie.h"
+#include "listen/ToneMovies.h"
+#include "support/SoundThreads.h"
 
 namespace {
 // Before each tone, and at least as much after it, so that plays back to back stay apart.
@@ -42,6 +41,9 @@ constexpr double kRestsWithin = 10;
 // A stalled server leaves a play about a second beyond its length; with room for a busy machine, and
 // well short of a play held up for as long as the server stalls.
 constexpr double kStalledPlayAtMost = 2.0;
+// A server notices a connection that has failed and silences its streams within this, on a busy machine;
+// well before a play kept for a new connection would go on, a second after the failure.
+constexpr double kServerNoticesWithin = 0.6;
 // Two loud tones, clamped, change by well under this from one recorded sample to the next; wrapped
 // round, they jump by most of the sample range.
 constexpr int kLargestClampedStep = 20000;
@@ -49,16 +51,13 @@ constexpr int kLargestClampedStep = 20000;
 /// How often the sound thread has gone to sleep: its voluntary context switches; -1 when there is none.
 long SoundThreadSleeps()
 {
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(task.path() / "comm");
-        std::string name;
-        if (!std::getline(comm, name) || name != "horavel-sound")
-            continue;
-        std::ifstream status(task.path() / "status");
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-                return std::stol(line.substr(line.find(':') + 1));
-    }
+    const auto threads = SoundThreads();
+    if (threads.empty())
+        return -1;
+    std::ifstream status(threads.front() / "status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+            return std::stol(line.substr(line.find(':') + 1));
     return -1;
 }
 
@@ -79,15 +78,14 @@ class SoundPathHeardTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        s_short = ToneMovie("short.mov", {kShort, kSilence, kSilence});
-        s_long = ToneMovie("long.mov", {kLong, kSilence, kLongTail});
-        s_longToEnd = ToneMovie("longtoend.mov", {kLong, kSilence, 0});
-        s_promptToEnd = ToneMovie("prompttoend.mov", {kShort, kChainLead, 0});
-        s_blip = ToneMovie("blip.mov", {kBlip, 0, 0});
+        s_short = OpenToneMovie("short.mov", {kShort, kSilence, kSilence});
+        s_long = OpenToneMovie("long.mov", {kLong, kSilence, kLongTail});
+        s_longToEnd = OpenToneMovie("longtoend.mov", {kLong, kSilence, 0});
+        s_promptToEnd = OpenToneMovie("prompttoend.mov", {kShort, kChainLead, 0});
+        s_blip = OpenToneMovie("blip.mov", {kBlip, 0, 0});
         // Two loud tones apart in pitch, so that whatever their phases their sum goes beyond the range.
-        s_loudLow = ToneMovie("loudlow.mov", {kLong, kSilence, kSilence, 5, 440});
-        s_loudHigh = ToneMovie("loudhigh.mov", {kLong, kSilence, kSilence, 5, 550});
+        s_loudLow = OpenToneMovie("loudlow.mov", {kLong, kSilence, kSilence, 5, 440});
+        s_loudHigh = OpenToneMovie("loudhigh.mov", {kLong, kSilence, kSilence, 5, 550});
     }
     static void TearDownTestSuite()
     {
@@ -98,12 +96,6 @@ protected:
         s_blip.Reset();
         s_loudLow.Reset();
         s_loudHigh.Reset();
-        s_dir.reset();
-    }
-    static Ref<Movie> ToneMovie(const char* name, const Tone& tone)
-    {
-        const std::string path = s_dir->path().toStdString() + "/" + name;
-        return WriteToneMovie(path, tone) ? FolderItem(path).OpenAsMovie() : Ref<Movie>();
     }
 
     void SetUp() override
@@ -143,7 +135,6 @@ protected:
         EXPECT_NEAR(bursts[0].length, length, kTolerance) << Describe(bursts);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
     static inline Ref<Movie> s_short, s_long, s_longToEnd, s_promptToEnd, s_blip, s_loudLow, s_loudHigh;
     SoundRecorder m_recorder;
     Window m_window{"TestWindow"};
@@ -240,7 +231,7 @@ TEST_F(SoundPathHeardTest, AServerThatStaysStalledLeavesEachPlayItsLengthAndAbou
 
 TEST_F(SoundPathHeardTest, AFileCutShortDuringItsPlayEndsItNoLaterThanItsLengthAndTheNextIsHeard)
 {
-    const std::string path = s_dir->path().toStdString() + "/cut.mov";
+    const std::string path = ToneMoviePath("cut.mov");
     ASSERT_TRUE(WriteToneMovie(path, kLong, kSilence));
     const Ref<Movie> movie = FolderItem(path).OpenAsMovie();
     ASSERT_TRUE(movie);
@@ -374,7 +365,8 @@ TEST_F(SoundPathHeardTest, APlayOnAConnectionThatFailsEndsOnItsClockAndIsNotHear
     const double took = double(timer.nsecsElapsed()) / 1e9;
     EXPECT_GE(took, s_longToEnd->Duration());
     EXPECT_LT(took, s_longToEnd->Duration() + 0.5) << "the play waited for sound a failed connection never gives";
-    Listen(m_recorder, 0.5);
-    EXPECT_LT(m_recorder.SoundTime(failed + 0.2, m_recorder.Now()), 0.03)
+    // What the server held when the connection failed may still be heard while it notices; nothing after.
+    Listen(m_recorder, kServerNoticesWithin + 0.5);
+    EXPECT_LT(m_recorder.SoundTime(failed + kServerNoticesWithin, m_recorder.Now()), 0.03)
         << "the play went on after its connection failed: " << Describe(m_recorder.Bursts(failed, m_recorder.Now()));
 }

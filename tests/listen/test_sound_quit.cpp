@@ -2,21 +2,19 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
 #include <thread>
 
-#include "framework/FolderItem.h"
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
 #include "framework/SoundReader.h"
 #include "framework/Window.h"
 #include "support/SoundThreads.h"
-#include "support/ToneMovie.h"
+#include "listen/ToneMovies.h"
 #include "support/Watchdog.h"
 
 namespace {
@@ -42,15 +40,11 @@ class SoundQuitTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<QTemporaryDir>();
-        const std::string path = s_dir->path().toStdString() + "/tone.mov";
-        if (WriteToneMovie(path, 2.0))
-            s_movie = FolderItem(path).OpenAsMovie();
+        s_movie = OpenToneMovie("held.mov", Tone{2.0});
     }
     static void TearDownTestSuite()
     {
         s_movie.Reset();
-        s_dir.reset();
     }
 
     void SetUp() override
@@ -65,7 +59,6 @@ protected:
         SetSilentPlaybackForTesting(true);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> s_dir;
     static inline Ref<Movie> s_movie;
     Window m_window{"TestWindow"};
     MoviePlayer m_player{m_window, "Player"};

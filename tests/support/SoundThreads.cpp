@@ -1,18 +1,19 @@
 #include "support/SoundThreads.h"
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-int SoundThreadCount()
+std::vector<std::filesystem::path> SoundThreads()
 {
-    int count = 0;
+    std::vector<std::filesystem::path> threads;
     std::error_code error;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
         std::ifstream comm(task.path() / "comm");
         std::string name;
         if (std::getline(comm, name) && name == "horavel-sound")
-            ++count;
+            threads.push_back(task.path());
     }
-    return count;
+    return threads;
 }
+
+int SoundThreadCount() { return int(SoundThreads().size()); }

@@ -1,5 +1,9 @@
 #pragma once
+#include <filesystem>
+#include <vector>
 
-/// How many threads of this process are named as the sound output's thread: one while the output is
-/// open, and any that a close left behind.
+/// The /proc folders of this process's threads named as the sound output's thread: one while the output
+/// is open, and any that a close left behind.
+std::vector<std::filesystem::path> SoundThreads();
+/// How many there are.
 int SoundThreadCount();
