@@ -42,7 +42,7 @@ double silentNow()
         return clock.handTime;
     if (!clock.realTime.isValid())
         clock.realTime.start();
-    return clock.realTime.elapsed() / 1000.0;
+    return double(clock.realTime.nsecsElapsed()) / 1e9; // whole milliseconds would let a play end early
 }
 }
 
