@@ -133,15 +133,20 @@ SoundRecorder::Sounds SoundRecorder::ExactSounds(double from, double to, double 
     Sounds sounds;
     bool inSound = false;
     std::size_t zeros = 0;
+    std::size_t start = 0;
     for (std::size_t at = sampleAt(from); at < sampleAt(to); ++at) {
         if (m_samples[at] == 0) {
             ++zeros;
             continue;
         }
-        if (!inSound || zeros >= longest)
+        if (!inSound || zeros >= longest) {
             ++sounds.count;
-        else
+            sounds.lengths.push_back(0);
+            start = at;
+        } else {
             sounds.dropouts += zeros >= shortest;
+        }
+        sounds.lengths.back() = static_cast<double>(at + 1 - start) / m_source.rate;
         inSound = true;
         zeros = 0;
     }

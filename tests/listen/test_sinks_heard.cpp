@@ -16,6 +16,9 @@ namespace {
 // short.
 constexpr double kLead = 0.12;
 constexpr double kTolerance = 0.06;
+// How much shorter than its tone a sound may be recorded: the recorder resamples, which blurs each end by a
+// fraction of a millisecond. A play cut short is cut by what the sink still held of it, far more.
+constexpr double kBlur = 0.002;
 // The stream closes a few seconds after the last play; a busy machine may take a little longer.
 constexpr double kRestsWithin = 10;
 // What a monitor recorded with the default latency holds back.
@@ -91,10 +94,10 @@ TEST_F(SinksHeardTest, ASinkThatStartsANewStreamLateHearsEveryPlayWhole)
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(recorder, s_word));
     }
     Listen(recorder, kLateMonitor);
-    const auto bursts = recorder.Bursts(from, recorder.Now());
-    ASSERT_EQ(bursts.size(), 3u) << Describe(bursts);
-    for (const auto& burst : bursts)
-        EXPECT_NEAR(burst.length, 1.0, kTolerance) << "cut short: " << Describe(bursts);
+    const auto sounds = recorder.ExactSounds(from, recorder.Now(), kLead - 0.005);
+    ASSERT_EQ(sounds.count, 3);
+    for (double length : sounds.lengths)
+        EXPECT_GE(length, 1.0 - kBlur) << "cut short";
 }
 
 TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherWhole)
@@ -122,14 +125,16 @@ TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherW
     Listen(recorder, kLateMonitor);
     const auto bursts = recorder.Bursts(from, recorder.Now());
     ASSERT_EQ(bursts.size(), std::size_t(kPrompts)) << Describe(bursts);
-    for (std::size_t i = 0; i < bursts.size(); ++i) {
+    for (std::size_t i = 1; i < bursts.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(bursts[i].length, 0.3, kTolerance) << Describe(bursts);
-        if (i > 0) {
-            EXPECT_GT(bursts[i].start - bursts[i - 1].start - bursts[i - 1].length, kChainLead - kTolerance)
-                << "a prompt came before the last was heard: " << Describe(bursts);
-        }
+        EXPECT_GT(bursts[i].start - bursts[i - 1].start - bursts[i - 1].length, kChainLead - kTolerance)
+            << "a prompt came before the last was heard: " << Describe(bursts);
     }
+    // A prompt ended before the sink has played it is cut by what the sink still held.
+    const auto sounds = recorder.ExactSounds(from, recorder.Now(), kChainLead - kTolerance);
+    ASSERT_EQ(sounds.count, kPrompts);
+    for (double length : sounds.lengths)
+        EXPECT_GE(length, 0.3 - kBlur) << "cut short";
 }
 
 TEST_F(SinksHeardTest, PlaysBesideBusyLoopsOnASinkThatPlaysInRealTimeDoNotDropOut)
