@@ -20,8 +20,9 @@ constexpr std::uint32_t kRequestBytes = bytesOf(100);
 // How often the server is asked how far it has played while a play goes on: each answer costs the server
 // far more than the play itself, and between answers the heard position runs on with the clock.
 constexpr auto kAskEvery = std::chrono::milliseconds(200);
-// Until an answer says the play is being heard, so that the clock takes over from its true start.
-constexpr auto kAskUntilHeard = std::chrono::milliseconds(10);
+// Until the server says it has started the play: an answer before then is only that it is still answering,
+// so that a sink that starts late is waited for. The server says when it starts, and is asked at once.
+constexpr auto kAskUntilStarted = std::chrono::milliseconds(100);
 // How long an idle stream stays open: a chained prompt or a quick reply finds it ready, and the sink
 // keeps its pace; the sound device sleeps once it has closed.
 constexpr auto kRestAfter = std::chrono::seconds(3);
@@ -55,6 +56,7 @@ VoiceStream::VoiceStream(pa_stream* stream) : m_stream(stream), m_idleSince(Cloc
 {
     pa_stream_set_state_callback(m_stream, stateChanged, this);
     pa_stream_set_write_callback(m_stream, writeWanted, this);
+    pa_stream_set_started_callback(m_stream, started, this);
 }
 
 VoiceStream::~VoiceStream()
@@ -65,6 +67,7 @@ VoiceStream::~VoiceStream()
     cancel(m_drain);
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_started_callback(m_stream, nullptr, nullptr);
     // Disconnecting takes the stream from the sink at once, with whatever it still held.
     pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);
@@ -87,7 +90,7 @@ void VoiceStream::Take(std::shared_ptr<SoundVoice> voice)
     m_voiceAt = m_written;
     m_voiceGiven = 0;
     m_drained = false;
-    m_heardMoving = false;
+    m_started = false;
     // A stream that has rested may be on a server that has stalled meanwhile: nothing is written until
     // the server answers, or what it was sent would be heard when it goes on, after the play has ended.
     m_answered = false;
@@ -188,7 +191,15 @@ void VoiceStream::askTiming(Clock::time_point now)
         || pa_stream_get_state(m_stream) != PA_STREAM_READY)
         return;
     m_timing = pa_stream_update_timing_info(m_stream, timed, this);
-    m_nextTimingAt = now + (m_heardMoving ? kAskEvery : kAskUntilHeard);
+    m_nextTimingAt = now + (m_started ? kAskEvery : kAskUntilStarted);
+}
+
+void VoiceStream::started(pa_stream*, void* self)
+{
+    // From here the server's answers say how far the play has been heard; the first pins where it starts.
+    auto* voiceStream = static_cast<VoiceStream*>(self);
+    voiceStream->m_started = true;
+    voiceStream->m_nextTimingAt = Clock::now();
 }
 
 void VoiceStream::timed(pa_stream* stream, int success, void* self)
@@ -207,7 +218,6 @@ void VoiceStream::timed(pa_stream* stream, int success, void* self)
     // The server will have played what was written when the latency has passed.
     const std::int64_t waiting = negative ? 0 : std::int64_t(latency * kSoundRate / 1000000);
     const std::int64_t heard = voiceStream->m_written - waiting - voiceStream->m_voiceAt;
-    voiceStream->m_heardMoving = timing->playing && heard > 0;
     voiceStream->m_voice->Answered(Clock::now(), std::min(heard, voiceStream->m_voiceGiven),
                                    voiceStream->m_voiceGiven, timing->playing != 0);
 }

@@ -44,6 +44,7 @@ private:
 
     static void stateChanged(pa_stream* stream, void* self);
     static void writeWanted(pa_stream* stream, std::size_t bytes, void* self);
+    static void started(pa_stream* stream, void* self);
     static void timed(pa_stream* stream, int success, void* self);
     static void drained(pa_stream* stream, int success, void* self);
 
@@ -53,7 +54,7 @@ private:
     std::int64_t m_voiceAt = 0;    ///< where in the stream the play's first sample is
     std::int64_t m_voiceGiven = 0; ///< samples of the play written
     bool m_drained = false;        ///< the server has played all of the play
-    bool m_heardMoving = false;    ///< the server's last answer said the play was being heard
+    bool m_started = false;        ///< the server has said it started playing the play
     bool m_answered = false;       ///< the server has answered since the play came
     bool m_failed = false;
     bool m_spent = false; ///< a play was cut short: what the server holds of it goes with the stream
