@@ -6,6 +6,7 @@
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
 #include "framework/SoundOutput.h"
+#include "framework/SoundReader.h"
 #include "framework/Window.h"
 #include "listen/BusyMachine.h"
 #include "listen/SoundRecorder.h"
@@ -32,6 +33,10 @@ constexpr int kPlays = 40;
 // The pauses between plays, in turn: a play chained from the end of the last, and pauses of all lengths
 // short of the stream's rest.
 constexpr double kPauses[] = {0, 0.2, 0.5, 1.0};
+// How long the sound thread is held up inside a play, as a machine too busy to run it, or a disk slow to
+// answer, holds it: the server has to play on from what it was given.
+constexpr double kHeldUp = 0.25;
+constexpr int kHolds = 3;
 
 // Sinks as they are: one that starts a new stream late, one that plays in real time on a busy machine.
 class SinksHeardTest : public testing::Test {
@@ -41,23 +46,26 @@ protected:
         s_word = OpenToneMovie("word.mov", {1.0, kLead, 0});
         s_prompt = OpenToneMovie("prompt.mov", {0.3, kLead, 0});
         s_chained = OpenToneMovie("chained.mov", {0.3, kChainLead, 0});
+        s_long = OpenToneMovie("long.mov", {3.0, kLead, 0});
     }
     static void TearDownTestSuite()
     {
         s_word.Reset();
         s_prompt.Reset();
         s_chained.Reset();
+        s_long.Reset();
     }
 
     void SetUp() override
     {
-        ASSERT_TRUE(s_word && s_prompt && s_chained) << "no tone movies: is ffmpeg installed?";
+        ASSERT_TRUE(s_word && s_prompt && s_chained && s_long) << "no tone movies: is ffmpeg installed?";
         CloseSoundOutput(); // no stream left on another sink
         SetSilentPlaybackForTesting(false);
         m_player.OnStop = [this] { ++m_ends; };
     }
     void TearDown() override
     {
+        HoldSoundReadsForTesting(false);
         CloseSoundOutput();
         SetSilentPlaybackForTesting(true);
     }
@@ -70,7 +78,7 @@ protected:
         ASSERT_TRUE(WaitFor(recorder, [&] { return m_ends > ends; }, movie->Duration() + 10)) << "no end event";
     }
 
-    static inline Ref<Movie> s_word, s_prompt, s_chained;
+    static inline Ref<Movie> s_word, s_prompt, s_chained, s_long;
     Window m_window{"TestWindow"};
     MoviePlayer m_player{m_window, "Player"};
     MoviePlayer m_other{m_window, "Other"};
@@ -158,4 +166,33 @@ TEST_F(SinksHeardTest, PlaysBesideBusyLoopsOnASinkThatPlaysInRealTimeDoNotDropOu
     const auto sounds = recorder.ExactSounds(from, recorder.Now(), kLead - 0.005);
     EXPECT_LE(sounds.dropouts, 1) << "in " << kPlays << " plays";
     EXPECT_EQ(sounds.count, kPlays);
+}
+
+TEST_F(SinksHeardTest, APlayWhoseSoundThreadIsHeldUpPlaysOnWithoutADropout)
+{
+    std::string error;
+    DefaultSink sink("horavel_pipe_sink", error);
+    ASSERT_TRUE(error.empty()) << error;
+    SoundRecorder recorder(SoundRecorder::PipeSink(std::getenv("XDG_RUNTIME_DIR")));
+    ASSERT_TRUE(recorder.Start(error)) << error;
+    const double from = recorder.Now();
+    for (int hold = 0; hold < kHolds; ++hold) {
+        SCOPED_TRACE(hold);
+        const int ends = m_ends;
+        m_player.SetMovie(s_long);
+        m_player.Play();
+        Listen(recorder, 0.3 + 0.5 * hold);
+        // Held from its next read of the file, when it is about to give the server more.
+        HoldSoundReadsForTesting(true);
+        ASSERT_TRUE(WaitFor(recorder, [] { return HeldSoundReadsForTesting() > 0; }, 3)) << "no read held";
+        Listen(recorder, kHeldUp);
+        HoldSoundReadsForTesting(false);
+        ASSERT_TRUE(WaitFor(recorder, [&] { return m_ends > ends; }, s_long->Duration() + 10)) << "no end event";
+    }
+    Listen(recorder, 0.5);
+    const auto sounds = recorder.ExactSounds(from, recorder.Now(), kLead - 0.005);
+    EXPECT_EQ(sounds.dropouts, 0);
+    ASSERT_EQ(sounds.count, kHolds) << "a play fell silent while its thread was held";
+    for (double length : sounds.lengths)
+        EXPECT_GE(length, s_long->Duration() - kLead - kBlur) << "cut short";
 }
