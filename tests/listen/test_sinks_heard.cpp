@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "framework/Movie.h"
 #include "framework/MoviePlayer.h"
@@ -70,6 +71,16 @@ protected:
         SetSilentPlaybackForTesting(true);
     }
 
+    /// Makes `sink` the default for the test, and records it.
+    void RecordOn(const std::string& sink, SoundRecorder::Source source)
+    {
+        std::string error;
+        m_sink.emplace(sink, error);
+        ASSERT_TRUE(error.empty()) << error;
+        m_recorder.emplace(std::move(source));
+        ASSERT_TRUE(m_recorder->Start(error)) << error;
+    }
+
     void PlayToTheEnd(SoundRecorder& recorder, const Ref<Movie>& movie)
     {
         const int ends = m_ends;
@@ -83,16 +94,15 @@ protected:
     MoviePlayer m_player{m_window, "Player"};
     MoviePlayer m_other{m_window, "Other"};
     int m_ends = 0;
+    std::optional<DefaultSink> m_sink;
+    std::optional<SoundRecorder> m_recorder;
 };
 }
 
 TEST_F(SinksHeardTest, ASinkThatStartsANewStreamLateHearsEveryPlayWhole)
 {
-    std::string error;
-    DefaultSink sink("horavel_late_sink", error);
-    ASSERT_TRUE(error.empty()) << error;
-    SoundRecorder recorder(SoundRecorder::LateSink());
-    ASSERT_TRUE(recorder.Start(error)) << error;
+    ASSERT_NO_FATAL_FAILURE(RecordOn("horavel_late_sink", SoundRecorder::LateSink()));
+    SoundRecorder& recorder = *m_recorder;
     const double from = recorder.Now();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
@@ -111,11 +121,8 @@ TEST_F(SinksHeardTest, ASinkThatStartsANewStreamLateHearsEveryPlayWhole)
 TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherWhole)
 {
     constexpr int kPrompts = 6;
-    std::string error;
-    DefaultSink sink("horavel_late_sink", error);
-    ASSERT_TRUE(error.empty()) << error;
-    SoundRecorder recorder(SoundRecorder::LateSink());
-    ASSERT_TRUE(recorder.Start(error)) << error;
+    ASSERT_NO_FATAL_FAILURE(RecordOn("horavel_late_sink", SoundRecorder::LateSink()));
+    SoundRecorder& recorder = *m_recorder;
     // As the lesson's prompts do: each is another player's, started from the end event of the last.
     int prompts = 1;
     auto next = [&](MoviePlayer& player) {
@@ -147,11 +154,8 @@ TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherW
 
 TEST_F(SinksHeardTest, PlaysBesideBusyLoopsOnASinkThatPlaysInRealTimeDoNotDropOut)
 {
-    std::string error;
-    DefaultSink sink("horavel_pipe_sink", error);
-    ASSERT_TRUE(error.empty()) << error;
-    SoundRecorder recorder(SoundRecorder::PipeSink(std::getenv("XDG_RUNTIME_DIR")));
-    ASSERT_TRUE(recorder.Start(error)) << error;
+    ASSERT_NO_FATAL_FAILURE(RecordOn("horavel_pipe_sink", SoundRecorder::PipeSink(std::getenv("XDG_RUNTIME_DIR"))));
+    SoundRecorder& recorder = *m_recorder;
     const double from = recorder.Now();
     {
         BusyLoops busy(kBusyLoops);
@@ -170,11 +174,8 @@ TEST_F(SinksHeardTest, PlaysBesideBusyLoopsOnASinkThatPlaysInRealTimeDoNotDropOu
 
 TEST_F(SinksHeardTest, APlayWhoseSoundThreadIsHeldUpPlaysOnWithoutADropout)
 {
-    std::string error;
-    DefaultSink sink("horavel_pipe_sink", error);
-    ASSERT_TRUE(error.empty()) << error;
-    SoundRecorder recorder(SoundRecorder::PipeSink(std::getenv("XDG_RUNTIME_DIR")));
-    ASSERT_TRUE(recorder.Start(error)) << error;
+    ASSERT_NO_FATAL_FAILURE(RecordOn("horavel_pipe_sink", SoundRecorder::PipeSink(std::getenv("XDG_RUNTIME_DIR"))));
+    SoundRecorder& recorder = *m_recorder;
     const double from = recorder.Now();
     for (int hold = 0; hold < kHolds; ++hold) {
         SCOPED_TRACE(hold);
