@@ -1,5 +1,7 @@
 #include "framework/SoundVoice.h"
 
+#include "framework/SoundFormat.h"
+
 SoundVoice::SoundVoice(std::unique_ptr<SoundReader> reader, std::int64_t frames)
     : reader(std::move(reader)), frames(frames), m_heard(HeardPosition::Clock::now())
 {
@@ -22,6 +24,8 @@ double SoundVoice::HeardSeconds() const
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_heard.Seconds(HeardPosition::Clock::now());
 }
+
+bool SoundVoice::HeardWhole() const { return HeardSeconds() >= double(frames) / kSoundRate; }
 
 double SoundVoice::StartDelay() const
 {

@@ -27,6 +27,8 @@ public:
     void AllHeard();
     /// Seconds of it heard by now.
     double HeardSeconds() const;
+    /// Whether all of it has been heard by now.
+    bool HeardWhole() const;
     /// Seconds from its hand-over until the server said its first sample was due.
     double StartDelay() const;
 

@@ -107,9 +107,10 @@ void VoiceStream::Service(Clock::time_point now)
 
 void VoiceStream::release()
 {
-    // A play heard to its end leaves the stream ready for the next; one cut short leaves samples in the
-    // server, which go with the stream.
-    m_spent = !m_drained;
+    // A play heard to its end leaves the stream ready for the next, even before the server has said it
+    // drained: a next play goes after what the sink still holds of it. One cut short leaves samples in
+    // the server, which go with the stream.
+    m_spent = !m_drained && !m_voice->HeardWhole();
     cancel(m_timing);
     cancel(m_drain);
     m_voice.reset();

@@ -31,6 +31,9 @@ constexpr int kBusyLoops = 8;
 // overlaps it.
 constexpr double kChainLead = 0.25;
 constexpr int kPlays = 40;
+// Plays a moment apart, as a child answers.
+constexpr double kApart = 0.6;
+constexpr int kApartPlays = 8;
 // The pauses between plays, in turn: a play chained from the end of the last, and pauses of all lengths
 // short of the stream's rest.
 constexpr double kPauses[] = {0, 0.2, 0.5, 1.0};
@@ -116,6 +119,26 @@ TEST_F(SinksHeardTest, ASinkThatStartsANewStreamLateHearsEveryPlayWhole)
     ASSERT_EQ(sounds.count, 3);
     for (double length : sounds.lengths)
         EXPECT_GE(length, 1.0 - kBlur) << "cut short";
+}
+
+TEST_F(SinksHeardTest, APlayAMomentAfterTheLastFindsItsStreamAwake)
+{
+    ASSERT_NO_FATAL_FAILURE(RecordOn("horavel_test_sink", SoundRecorder::DefaultSink()));
+    SoundRecorder& recorder = *m_recorder;
+    const double from = recorder.Now();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(recorder, s_prompt));
+    for (int play = 1; play < kApartPlays; ++play) {
+        SCOPED_TRACE(play);
+        Listen(recorder, kApart);
+        // A stream opened anew may start late on a sink that has rendered ahead while it waited.
+        EXPECT_TRUE(SoundOutputIsLive()) << "the stream of a play heard whole was closed";
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(recorder, s_prompt));
+    }
+    Listen(recorder, 0.3);
+    const auto sounds = recorder.ExactSounds(from, recorder.Now(), kLead - 0.005);
+    ASSERT_EQ(sounds.count, kApartPlays);
+    for (double length : sounds.lengths)
+        EXPECT_GE(length, 0.3 - kBlur) << "cut short";
 }
 
 TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherWhole)
