@@ -13,6 +13,9 @@ constexpr double kWindow = 0.01;
 constexpr double kLoud = 500;   // RMS of a window with sound; the test tone is about 2900
 constexpr int kLongestGap = 20; // windows of silence inside one burst
 constexpr double kShortestDropout = 0.001;
+// Silence in the sounds measured to the sample: zeros, or the least steps a sink's resampler rounds
+// silence to. A sound stopped dead is zeros; a tone never stays this quiet for a millisecond.
+constexpr int kSilent = 2;
 }
 
 SoundRecorder::~SoundRecorder()
@@ -132,23 +135,23 @@ SoundRecorder::Sounds SoundRecorder::ExactSounds(double from, double to, double 
     const auto longest = static_cast<std::size_t>(gap * m_source.rate);
     Sounds sounds;
     bool inSound = false;
-    std::size_t zeros = 0;
+    std::size_t silent = 0;
     std::size_t start = 0;
     for (std::size_t at = sampleAt(from); at < sampleAt(to); ++at) {
-        if (m_samples[at] == 0) {
-            ++zeros;
+        if (std::abs(m_samples[at]) <= kSilent) {
+            ++silent;
             continue;
         }
-        if (!inSound || zeros >= longest) {
+        if (!inSound || silent >= longest) {
             ++sounds.count;
             sounds.lengths.push_back(0);
             start = at;
         } else {
-            sounds.dropouts += zeros >= shortest;
+            sounds.dropouts += silent >= shortest;
         }
         sounds.lengths.back() = static_cast<double>(at + 1 - start) / m_source.rate;
         inSound = true;
-        zeros = 0;
+        silent = 0;
     }
     return sounds;
 }

@@ -44,9 +44,9 @@ public:
     /// wraps round instead of being clamped jumps by most of the sample range.
     int LargestStep(double from, double to);
     struct Sounds {
-        int count = 0;    ///< sounds apart by `gap` seconds of exact zeros or more
-        int dropouts = 0; ///< runs of exact zeros of a millisecond or more, shorter than `gap`, inside one
-        std::vector<double> lengths; ///< of each sound, from its first sample that is not zero to its last
+        int count = 0;    ///< sounds apart by `gap` seconds of silence or more
+        int dropouts = 0; ///< runs of silence of a millisecond or more, shorter than `gap`, inside one
+        std::vector<double> lengths; ///< of each sound, from its first sample that is not silent to its last
     };
     /// The sounds between two times, and how often they stopped dead.
     Sounds ExactSounds(double from, double to, double gap);

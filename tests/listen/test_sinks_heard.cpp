@@ -189,7 +189,7 @@ TEST_F(SinksHeardTest, PlaysBesideBusyLoopsOnASinkThatPlaysInRealTimeDoNotDropOu
         }
     }
     Listen(recorder, 0.5);
-    // A dropout is exact zeros inside a sound; the plays are kept apart by the zeros before each tone.
+    // A dropout is silence inside a sound; the plays are kept apart by the zeros before each tone.
     const auto sounds = recorder.ExactSounds(from, recorder.Now(), kLead - 0.005);
     EXPECT_LE(sounds.dropouts, 1) << "in " << kPlays << " plays";
     EXPECT_EQ(sounds.count, kPlays);
