@@ -219,7 +219,11 @@ void VoiceStream::timed(pa_stream* stream, int success, void* self)
     // The server will have played what was written when the latency has passed.
     const std::int64_t waiting = negative ? 0 : std::int64_t(latency * kSoundRate / 1000000);
     const std::int64_t heard = voiceStream->m_written - waiting - voiceStream->m_voiceAt;
-    voiceStream->m_voice->Answered(Clock::now(), std::min(heard, voiceStream->m_voiceGiven),
+    // The answer is of when the server took it, which a busy machine may pass on late; the age is on the
+    // wall clock, which may jump, so it is believed up to a second.
+    const auto age = std::chrono::microseconds(std::min<pa_usec_t>(pa_timeval_age(&timing->timestamp), 1000000));
+    const auto taken = Clock::now() - age;
+    voiceStream->m_voice->Answered(taken, std::min(heard, voiceStream->m_voiceGiven),
                                    voiceStream->m_voiceGiven, timing->playing != 0);
 }
 
