@@ -135,10 +135,10 @@ TEST_F(SinksHeardTest, APlayAMomentAfterTheLastFindsItsStreamAwake)
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(recorder, s_prompt));
     }
     Listen(recorder, 0.3);
-    const auto sounds = recorder.ExactSounds(from, recorder.Now(), kLead - 0.005);
-    ASSERT_EQ(sounds.count, kApartPlays);
-    for (double length : sounds.lengths)
-        EXPECT_GE(length, 0.3 - kBlur) << "cut short";
+    const auto bursts = recorder.Bursts(from, recorder.Now());
+    ASSERT_EQ(bursts.size(), std::size_t(kApartPlays)) << Describe(bursts);
+    for (const auto& burst : bursts)
+        EXPECT_NEAR(burst.length, 0.3, kTolerance) << Describe(bursts);
 }
 
 TEST_F(SinksHeardTest, PromptsChainedOnASinkThatRendersAheadComeOneAfterAnotherWhole)
